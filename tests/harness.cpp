@@ -1,0 +1,342 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace harness {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The program gets this long to finish a whole run.
+constexpr auto runLimit = std::chrono::seconds(60);
+
+std::string setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The test writes into pipes that the program may have closed by exiting.
+const bool pipeSignalIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+[[noreturn]] void execProgram(const std::vector<std::string>& args)
+{
+    std::vector<std::string> words;
+    if (!setting("KUU_RUNNER").empty())
+        words.push_back(setting("KUU_RUNNER"));
+    words.push_back(setting("KUU_PROGRAM"));
+    words.insert(words.end(), args.begin(), args.end());
+
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void setNonBlocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Reads what is there without waiting; false once the other end is closed.
+bool drain(int fd, std::string& into)
+{
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0) {
+            into.append(buf, static_cast<size_t>(n));
+            continue;
+        }
+        // A terminal whose other side has gone reports EIO, not end of file.
+        return n < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+}
+
+int exitStatus(int wstatus)
+{
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
+void makePipe(int fds[2])
+{
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe");
+}
+
+}  // namespace
+
+bool crlf()
+{
+    return setting("KUU_LINE_END") == "crlf";
+}
+
+std::string lines(const std::string& text)
+{
+    if (!crlf())
+        return text;
+    std::string result;
+    for (char c : text) {
+        if (c == '\n')
+            result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+Result run(const std::string& input, Input in, Output out,
+           const std::vector<std::string>& args)
+{
+    if (setting("KUU_PROGRAM").empty())
+        throw std::runtime_error("KUU_PROGRAM is not set");
+
+    int inPipe[2] = {-1, -1};
+    int outPipe[2] = {-1, -1};
+    int errPipe[2] = {-1, -1};
+    FILE* inFile = nullptr;
+    if (in == Input::File) {
+        inFile = std::tmpfile();
+        std::fwrite(input.data(), 1, input.size(), inFile);
+        std::fflush(inFile);
+        std::rewind(inFile);
+    } else if (in != Input::Directory) {
+        makePipe(inPipe);
+    }
+    if (out == Output::Capture)
+        makePipe(outPipe);
+    makePipe(errPipe);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (inFile)
+            dup2(fileno(inFile), 0);
+        else if (in == Input::Directory)
+            dup2(open(".", O_RDONLY | O_DIRECTORY), 0);
+        else
+            dup2(inPipe[0], 0);
+        if (out == Output::Capture)
+            dup2(outPipe[1], 1);
+        else if (out == Output::Full)
+            dup2(open("/dev/full", O_WRONLY), 1);
+        else
+            close(1);
+        dup2(errPipe[1], 2);
+        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1],
+                       errPipe[0], errPipe[1]})
+            if (fd > 2)
+                close(fd);
+        execProgram(args);
+    }
+
+    if (inFile)
+        std::fclose(inFile);
+    for (int fd : {inPipe[0], outPipe[1], errPipe[1]})
+        if (fd >= 0)
+            close(fd);
+    for (int fd : {inPipe[1], outPipe[0], errPipe[0]})
+        if (fd >= 0)
+            setNonBlocking(fd);
+
+    Result result;
+    size_t written = 0;
+    int wstatus = 0;
+    const auto until = Clock::now() + runLimit;
+    for (;;) {
+        if (waitpid(pid, &wstatus, WNOHANG) == pid)
+            break;
+        if (Clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            ADD_FAILURE() << "the program did not exit in time";
+            return result;
+        }
+        std::vector<pollfd> fds;
+        if (inPipe[1] >= 0)
+            fds.push_back({inPipe[1], POLLOUT, 0});
+        for (int fd : {outPipe[0], errPipe[0]})
+            if (fd >= 0)
+                fds.push_back({fd, POLLIN, 0});
+        poll(fds.data(), fds.size(), 20);
+
+        if (inPipe[1] >= 0) {
+            if (in == Input::Endless && written == input.size())
+                written = 0;
+            ssize_t n = written < input.size()
+                            ? write(inPipe[1], input.data() + written,
+                                    input.size() - written)
+                            : 0;
+            if (n > 0)
+                written += static_cast<size_t>(n);
+            bool done = written == input.size() && in == Input::Pipe;
+            if (done || (n < 0 && errno == EPIPE)) {
+                close(inPipe[1]);
+                inPipe[1] = -1;
+            }
+        }
+        if (outPipe[0] >= 0 && !drain(outPipe[0], result.out)) {
+            close(outPipe[0]);
+            outPipe[0] = -1;
+        }
+        if (errPipe[0] >= 0 && !drain(errPipe[0], result.err)) {
+            close(errPipe[0]);
+            errPipe[0] = -1;
+        }
+    }
+    // The program has exited: what it wrote is all in the pipes by now.
+    if (outPipe[0] >= 0) {
+        drain(outPipe[0], result.out);
+        close(outPipe[0]);
+    }
+    if (errPipe[0] >= 0) {
+        drain(errPipe[0], result.err);
+        close(errPipe[0]);
+    }
+    if (inPipe[1] >= 0)
+        close(inPipe[1]);
+    result.status = exitStatus(wstatus);
+    return result;
+}
+
+Session::Session(Over over) : over_(over)
+{
+    int errPipe[2];
+    makePipe(errPipe);
+    if (over == Over::Terminal) {
+        pid_ = forkpty(&out_, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            dup2(errPipe[1], 2);
+            close(errPipe[0]);
+            close(errPipe[1]);
+            execProgram({});
+        }
+        in_ = out_;
+    } else {
+        int inPipe[2];
+        int outPipe[2];
+        makePipe(inPipe);
+        makePipe(outPipe);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(inPipe[0], 0);
+            dup2(outPipe[1], 1);
+            dup2(errPipe[1], 2);
+            for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1],
+                           errPipe[0], errPipe[1]})
+                close(fd);
+            execProgram({});
+        }
+        close(inPipe[0]);
+        close(outPipe[1]);
+        in_ = inPipe[1];
+        out_ = outPipe[0];
+    }
+    close(errPipe[1]);
+    err_ = errPipe[0];
+    setNonBlocking(out_);
+    setNonBlocking(err_);
+}
+
+Session::~Session()
+{
+    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (in_ >= 0 && in_ != out_)
+        close(in_);
+    if (out_ >= 0)
+        close(out_);
+    if (err_ >= 0)
+        close(err_);
+}
+
+void Session::send(const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(in_, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ADD_FAILURE() << "could not write to the program";
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+bool Session::readSome(Clock::time_point until)
+{
+    pollfd fds[] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - Clock::now());
+    if (left.count() <= 0)
+        return false;
+    poll(fds, 2, static_cast<int>(left.count()));
+    size_t before = seen_.size();
+    bool open = drain(out_, seen_);
+    drain(err_, errSeen_);
+    return open || seen_.size() > before;
+}
+
+void Session::expect(const std::string& text, std::chrono::milliseconds limit)
+{
+    const auto until = Clock::now() + limit;
+    // Stop waiting as soon as the output can no longer match.
+    while (seen_.size() < text.size() &&
+           seen_.compare(0, text.size(), text, 0, seen_.size()) == 0)
+        if (!readSome(until))
+            break;
+    EXPECT_EQ(seen_.substr(0, text.size()), text)
+        << "the output that came within " << limit.count() << " ms";
+    seen_.erase(0, std::min(seen_.size(), text.size()));
+    EXPECT_EQ(errSeen_, "");
+}
+
+int Session::finish(const std::string& rest)
+{
+    if (over_ == Over::Terminal) {
+        termios t{};
+        tcgetattr(in_, &t);
+        send(std::string(1, static_cast<char>(t.c_cc[VEOF])));
+    } else {
+        close(in_);
+        in_ = -1;
+    }
+    expect(rest);
+
+    int wstatus = 0;
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid_, &wstatus, WNOHANG) == 0) {
+        if (Clock::now() > until) {
+            ADD_FAILURE() << "the program did not exit in time";
+            return -1;
+        }
+        readSome(Clock::now() + std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    drain(out_, seen_);
+    drain(err_, errSeen_);
+    EXPECT_EQ(seen_, "") << "output after the end";
+    EXPECT_EQ(errSeen_, "");
+    return exitStatus(wstatus);
+}
+
+}  // namespace harness

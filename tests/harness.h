@@ -1,0 +1,79 @@
+// Runs the built program from the outside: bytes in on standard input, bytes
+// out on standard output and standard error, and the exit status.
+//
+// Settings, from the environment:
+//   KUU_PROGRAM   the program to run (required)
+//   KUU_RUNNER    a program to start it with, such as an emulator (optional)
+//   KUU_LINE_END  "crlf" where each newline goes out as CR LF (optional)
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+enum class Input {
+    File,       // a regular file holding the bytes
+    Pipe,       // a pipe that is fed the bytes, then closed
+    Endless,    // a pipe fed the bytes over and over until the program quits
+    Directory,  // a directory, which cannot be read: every read fails
+};
+
+enum class Output {
+    Capture,  // a pipe that the test reads
+    Full,     // a device on which every write fails, as on a full disk
+    Closed,   // no standard output at all
+};
+
+struct Result {
+    std::string out;
+    std::string err;
+    int status = -1;  // the exit status, or -1 if the program did not exit
+};
+
+Result run(const std::string& input, Input in = Input::File,
+           Output out = Output::Capture,
+           const std::vector<std::string>& args = {});
+
+// `text` with each "\n" as the line end the program is expected to write.
+std::string lines(const std::string& text);
+
+// True when the program runs on a Windows-like platform.
+bool crlf();
+
+// A running program, driven step by step as a person or a script would.
+class Session {
+public:
+    enum class Over { Pipes, Terminal };
+
+    explicit Session(Over over);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void send(const std::string& bytes);
+
+    // Waits, within a time limit, until the output that follows what was
+    // already matched begins with `text`; fails the test otherwise.
+    void expect(const std::string& text,
+                std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+    // Ends the input (closes the pipe, or types the end-of-file key), waits
+    // for the program to exit and returns its status; fails the test if more
+    // output than `rest` comes or anything is written to standard error.
+    int finish(const std::string& rest);
+
+private:
+    bool readSome(std::chrono::steady_clock::time_point until);
+
+    Over over_;
+    int pid_ = -1;
+    int in_ = -1;   // where the test writes the program's input
+    int out_ = -1;  // where the test reads the program's output
+    int err_ = -1;  // the program's standard error
+    std::string seen_;
+    std::string errSeen_;
+};
+
+}  // namespace harness

@@ -1,0 +1,103 @@
+// The dialogue as it is met live: each answer is sent only after the
+// question, hint or prompt before it has arrived.  Every wait has a time
+// limit, so output that is held back fails the test instead of hanging it.
+
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+using harness::Session;
+
+namespace {
+
+class Live : public ::testing::TestWithParam<Session::Over> {
+protected:
+    bool terminal() const { return GetParam() == Session::Over::Terminal; }
+
+    // A terminal ends each line with CR LF and echoes what is typed.
+    std::string shown(const std::string& text) const
+    {
+        std::string result;
+        for (char c : text) {
+            if (c == '\n' && terminal())
+                result += '\r';
+            result += c;
+        }
+        return result;
+    }
+
+    void answer(const std::string& line, const std::string& reply)
+    {
+        s.send(line);
+        s.expect(shown((terminal() ? line : "") + reply));
+    }
+
+    Session s{GetParam()};
+};
+
+const std::string Q = "Kui kaugel on Kuu?\n";
+const std::string P = "Tee oma pakkumine: ";
+const std::string FAR = "Kuu on kaugemal\n";
+const std::string NEAR = "Kuu on l\xe4hemal\n";
+const std::string RIGHT = "Tubli! Kuu on 384400 km kaugusel\n";
+
+TEST_P(Live, PromptByPrompt)
+{
+    s.expect(shown(Q + P));
+    answer("100\n", FAR + P);
+    answer("999999\n", NEAR + P);
+    answer("384400\n", RIGHT);
+    EXPECT_EQ(s.finish(""), 0);
+}
+
+TEST_P(Live, LineEndingInManyBlanks)
+{
+    s.expect(shown(Q + P));
+    answer("100" + std::string(1000, ' ') + "\n", FAR + P);
+    answer("384400\t \t \n", RIGHT);
+    EXPECT_EQ(s.finish(""), 0);
+}
+
+TEST_P(Live, TwoGuessesOnOneLine)
+{
+    s.expect(shown(Q + P));
+    answer("100 999999\n", FAR + P + NEAR + P);
+    answer("abc\n", P);
+    answer("384400\n", RIGHT);
+    EXPECT_EQ(s.finish(""), 0);
+}
+
+TEST_P(Live, GuessTypedAByteAtATime)
+{
+    s.expect(shown(Q + P));
+    for (char c : std::string("100")) {
+        s.send(std::string(1, c));
+        if (terminal())
+            s.expect(std::string(1, c));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    answer("\n", FAR + P);
+    EXPECT_EQ(s.finish(shown("\n")), 1);
+}
+
+TEST_P(Live, EndOfInputAtThePrompt)
+{
+    s.expect(shown(Q + P));
+    answer("100\n", FAR + P);
+    EXPECT_EQ(s.finish(shown("\n")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Live,
+                         ::testing::Values(Session::Over::Pipes,
+                                           Session::Over::Terminal),
+                         [](const auto& info) {
+                             return info.param == Session::Over::Pipes
+                                        ? "Pipes"
+                                        : "Terminal";
+                         });
+
+}  // namespace

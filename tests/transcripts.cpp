@@ -1,0 +1,144 @@
+// Whole runs, byte for byte: what goes in on standard input, what comes out
+// on standard output, an empty standard error, and the exit status.
+
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+using namespace std::string_literals;
+using harness::Input;
+using harness::Output;
+
+namespace {
+
+const std::string Q = "Kui kaugel on Kuu?\n";
+const std::string P = "Tee oma pakkumine: ";
+const std::string FAR = P + "Kuu on kaugemal\n";
+const std::string NEAR = P + "Kuu on l\xe4hemal\n";
+const std::string DROPPED = P;
+const std::string RIGHT = P + "Tubli! Kuu on 384400 km kaugusel\n";
+const std::string ENDED = P + "\n";
+
+struct Transcript {
+    const char* name;
+    std::string input;
+    std::string output;
+    int status;
+};
+
+const Transcript transcripts[] = {
+    // The game itself.
+    {"RightAtOnce", "384400\n", Q + RIGHT, 0},
+    {"FarNearRight", "100\n999999\n384400\n", Q + FAR + NEAR + RIGHT, 0},
+    {"ManyMissesThenRight", "1\n2\n3\n4\n5\n6\n7\n8\n9\n384400\n",
+     Q + FAR + FAR + FAR + FAR + FAR + FAR + FAR + FAR + FAR + RIGHT, 0},
+
+    // Both ends of the window count; one past either does not.
+    {"LowEdge", "353648\n", Q + RIGHT, 0},
+    {"HighEdge", "415152\n", Q + RIGHT, 0},
+    {"BelowLowEdge", "353647\n384400\n", Q + FAR + RIGHT, 0},
+    {"AboveHighEdge", "415153\n384400\n", Q + NEAR + RIGHT, 0},
+
+    // The whole 32-bit range, and past it: no difference wraps around.
+    {"ZeroAndNegatives", "0\n-1\n-384400\n384400\n", Q + FAR + FAR + FAR + RIGHT, 0},
+    {"Int32Min", "-2147483648\n384400\n", Q + FAR + RIGHT, 0},
+    {"Int32Max", "2147483647\n384400\n", Q + NEAR + RIGHT, 0},
+    {"OverflowUp", "2147483648\n99999999999\n384400\n", Q + NEAR + NEAR + RIGHT, 0},
+    {"OverflowDown", "-2147483649\n-99999999999\n384400\n", Q + FAR + FAR + RIGHT, 0},
+    {"OverflowAtEnd", "99999999999", Q + NEAR + ENDED, 1},
+
+    // How numbers are read.
+    {"PlusSign", "+384400\n", Q + RIGHT, 0},
+    {"LeadingZerosAreDecimal", "000384400\n", Q + RIGHT, 0},
+    {"HexIsNotRead", "0x5DD90\n384400\n", Q + FAR + DROPPED + RIGHT, 0},
+    {"SeveralOnOneLine", "100 999999 384400\n", Q + FAR + NEAR + RIGHT, 0},
+    {"ThousandsApart", "384 400\n384400\n", Q + FAR + FAR + RIGHT, 0},
+    {"LettersEndTheNumber", "384400km\n", Q + RIGHT, 0},
+    {"PointEndsTheNumber", "384400.5\n", Q + RIGHT, 0},
+    {"EveryBlank", " \t\r\n\v\f100\t\v\f\r\n 384400 \n", Q + FAR + RIGHT, 0},
+    {"CrLfLines", "100\r\n384400\r\n", Q + FAR + RIGHT, 0},
+    {"NothingAfterRight", "384400 hello 1 2 3", Q + RIGHT, 0},
+
+    // What is no number is dropped up to the next blank, without a word.
+    {"Word", "abc 384400\n", Q + DROPPED + RIGHT, 0},
+    {"DoubleSign", "--5 384400\n", Q + DROPPED + RIGHT, 0},
+    {"LoneSigns", "+ - 384400\n", Q + DROPPED + DROPPED + RIGHT, 0},
+    {"SignThenWord", "-km 384400\n", Q + DROPPED + RIGHT, 0},
+    {"NumberThenWord", "5abc 384400\n", Q + FAR + DROPPED + RIGHT, 0},
+    {"StrayBytes", "\xe4\xff\x01\0x 384400\n"s, Q + DROPPED + RIGHT, 0},
+
+    // The end of input ends the game without a right guess.
+    {"Empty", "", Q + ENDED, 1},
+    {"OnlyBlanks", " \t\n\r\n  \n", Q + ENDED, 1},
+    {"LastGuessRightNoNewline", "384400", Q + RIGHT, 0},
+    {"LastGuessWrongNoNewline", "100", Q + FAR + ENDED, 1},
+    {"LastGuessWrongThenBlanks", "100\n \n", Q + FAR + ENDED, 1},
+    {"WordAtEnd", "abc", Q + DROPPED + ENDED, 1},
+    {"SignAtEnd", "-", Q + DROPPED + ENDED, 1},
+};
+
+class TranscriptTest
+    : public ::testing::TestWithParam<std::tuple<Transcript, Input>> {};
+
+TEST_P(TranscriptTest, Bytes)
+{
+    const auto& [t, in] = GetParam();
+    auto r = harness::run(t.input, in);
+    EXPECT_EQ(r.out, harness::lines(t.output));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, t.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, TranscriptTest,
+    ::testing::Combine(::testing::ValuesIn(transcripts),
+                       ::testing::Values(Input::File, Input::Pipe)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Input::File ? "FromFile" : "FromPipe");
+    });
+
+TEST(Arguments, AreIgnored)
+{
+    auto r = harness::run("100\n384400\n", Input::File, Output::Capture,
+                          {"415153", "--help", "-h", "/"});
+    EXPECT_EQ(r.out, harness::lines(Q + FAR + RIGHT));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(ReadError, CountsAsEndOfInput)
+{
+    auto r = harness::run("", Input::Directory);
+    EXPECT_EQ(r.out, harness::lines(Q + ENDED));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+// A win that cannot be written is no win, and a game whose output goes
+// nowhere must stop by itself.
+TEST(OutputFailure, RightGuessIntoFullDevice)
+{
+    auto r = harness::run("384400\n", Input::File, Output::Full);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(OutputFailure, EndlessMissesIntoFullDevice)
+{
+    auto r = harness::run("100\n", Input::Endless, Output::Full);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(OutputFailure, RightGuessWithOutputClosed)
+{
+    auto r = harness::run("384400\n", Input::File, Output::Closed);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+}  // namespace
