@@ -5,28 +5,46 @@
 #include <cctype>
 #include <cstdint>
 #include <iostream>
+#include <sstream>
 
 constexpr std::int32_t KAUGUS = 384400;  // km to the Moon
 constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
 
 int main()
 {
-    std::cout << "Kui kaugel on Kuu?\n" << std::flush;
+    // Read ahead, so that the program can tell whether the next read would
+    // wait; the texts gather in `ut` and go out only then, or in large
+    // pieces, instead of in one write each.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    std::streambuf *sisend = std::cin.rdbuf();
+    std::ostringstream ut;
 
+    ut << "Kui kaugel on Kuu?\n";
     for (;;) {
-        // A full disk or a closed output must not look like a game that
-        // went on, let alone one that was won.
-        if (!std::cout)
-            return 1;
-        std::cout << "Tee oma pakkumine: ";
+        ut << "Tee oma pakkumine: ";
+
+        // Everything written so far is shown before any read that may
+        // wait; blanks already here are passed over first, so that the end
+        // of a line does not hide the wait behind it.  A full disk or a
+        // closed output must not look like a game that went on.
+        int c;
+        for (;;) {
+            if (sisend->in_avail() <= 0 || ut.view().size() >= 1 << 16) {
+                std::cout << ut.view() << std::flush;
+                ut.str("");
+                if (!std::cout)
+                    return 1;
+            }
+            if (!std::isspace(c = std::cin.peek()))
+                break;
+            std::cin.ignore();
+        }
 
         // End of input, or a read error, ends the game: finish the prompt's
         // line and say that no right guess was made.
-        int c;
-        while (std::isspace(c = std::cin.peek()))
-            std::cin.ignore();
         if (c == std::char_traits<char>::eof()) {
-            std::cout << '\n' << std::flush;
+            std::cout << ut.view() << '\n' << std::flush;
             return 1;
         }
 
@@ -47,12 +65,13 @@ int main()
         // In floating point the difference cannot wrap around.
         float viga = static_cast<float>(vastus) - static_cast<float>(KAUGUS);
         if (viga < -LUBATUD || viga > LUBATUD) {
-            std::cout << (viga < 0 ? "Kuu on kaugemal\n" : "Kuu on l\xe4hemal\n");
+            ut << (viga < 0 ? "Kuu on kaugemal\n" : "Kuu on l\xe4hemal\n");
             continue;
         }
         break;
     }
 
-    std::cout << "Tubli! Kuu on " << KAUGUS << " km kaugusel\n" << std::flush;
+    ut << "Tubli! Kuu on " << KAUGUS << " km kaugusel\n";
+    std::cout << ut.view() << std::flush;
     return std::cout ? 0 : 1;
 }

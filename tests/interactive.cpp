@@ -70,6 +70,20 @@ TEST_P(Live, TwoGuessesOnOneLine)
     EXPECT_EQ(s.finish(""), 0);
 }
 
+TEST_P(Live, ManyGuessesAtOnce)
+{
+    s.expect(shown(Q + P));
+    std::string lines;
+    std::string replies;
+    for (int i = 0; i < 50; ++i) {
+        lines += std::to_string(i * 1000) + "\n";
+        replies += FAR + P;
+    }
+    answer(lines, replies);
+    answer("384400\n", RIGHT);
+    EXPECT_EQ(s.finish(""), 0);
+}
+
 TEST_P(Live, GuessTypedAByteAtATime)
 {
     s.expect(shown(Q + P));
