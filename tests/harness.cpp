@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace harness {
@@ -38,9 +39,11 @@ const bool pipeSignalIgnored = [] {
 
 [[noreturn]] void execProgram(const std::vector<std::string>& args)
 {
+    // The runner may come with options of its own, separated by blanks.
     std::vector<std::string> words;
-    if (!setting("KUU_RUNNER").empty())
-        words.push_back(setting("KUU_RUNNER"));
+    std::istringstream runner(setting("KUU_RUNNER"));
+    for (std::string word; runner >> word;)
+        words.push_back(word);
     words.push_back(setting("KUU_PROGRAM"));
     words.insert(words.end(), args.begin(), args.end());
 
@@ -175,7 +178,8 @@ Result run(const std::string& input, Input in, Output out,
         for (int fd : {outPipe[0], errPipe[0]})
             if (fd >= 0)
                 fds.push_back({fd, POLLIN, 0});
-        poll(fds.data(), fds.size(), 20);
+        // With every pipe closed, only the exit is left to wait for.
+        poll(fds.data(), fds.size(), fds.empty() ? 1 : 20);
 
         if (inPipe[1] >= 0) {
             if (in == Input::Endless && written == input.size())

@@ -3,7 +3,8 @@
 //
 // Settings, from the environment:
 //   KUU_PROGRAM   the program to run (required)
-//   KUU_RUNNER    a program to start it with, such as an emulator (optional)
+//   KUU_RUNNER    a command to start it with, such as an emulator or a
+//                 memory checker, words separated by blanks (optional)
 //   KUU_LINE_END  "crlf" where each newline goes out as CR LF (optional)
 #pragma once
 

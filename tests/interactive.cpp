@@ -108,8 +108,8 @@ TEST_P(Live, EndOfInputAtThePrompt)
 INSTANTIATE_TEST_SUITE_P(All, Live,
                          ::testing::Values(Session::Over::Pipes,
                                            Session::Over::Terminal),
-                         [](const auto& info) {
-                             return info.param == Session::Over::Pipes
+                         [](const auto& p) {
+                             return p.param == Session::Over::Pipes
                                         ? "Pipes"
                                         : "Terminal";
                          });

@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
     All, TranscriptTest,
     ::testing::Combine(::testing::ValuesIn(transcripts),
                        ::testing::Values(Input::File, Input::Pipe)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Input::File ? "FromFile" : "FromPipe");
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) +
+               (std::get<1>(p.param) == Input::File ? "FromFile" : "FromPipe");
     });
 
 TEST(Arguments, AreIgnored)
