@@ -17,7 +17,7 @@ int main()
     // pieces, instead of in one write each.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    std::streambuf *sisend = std::cin.rdbuf();
+    std::streambuf* sisend = std::cin.rdbuf();
     std::ostringstream ut;
 
     ut << "Kui kaugel on Kuu?\n";

@@ -47,7 +47,8 @@ int main()
         // In floating point the difference cannot wrap around.
         float viga = static_cast<float>(vastus) - static_cast<float>(KAUGUS);
         if (viga < -LUBATUD || viga > LUBATUD) {
-            std::cout << (viga < 0 ? "Kuu on kaugemal\n" : "Kuu on l\xe4hemal\n");
+            std::cout << (viga < 0 ? "Kuu on kaugemal\n"
+                                   : "Kuu on l\xe4hemal\n");
             continue;
         }
         break;

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +34,7 @@ std::string setting(const char* name)
 
 // The test writes into pipes that the program may have closed by exiting.
 const bool pipeSignalIgnored = [] {
-    std::signal(SIGPIPE, SIG_IGN);
-    return true;
+    return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 }();
 
 [[noreturn]] void execProgram(const std::vector<std::string>& args)
@@ -47,10 +47,9 @@ const bool pipeSignalIgnored = [] {
     words.push_back(setting("KUU_PROGRAM"));
     words.insert(words.end(), args.begin(), args.end());
 
-    std::vector<char*> argv;
-    for (auto& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](std::string& w) { return w.data(); });
     execvp(argv[0], argv.data());
     _exit(127);
 }
@@ -63,11 +62,11 @@ void setNonBlocking(int fd)
 // Reads what is there without waiting; false once the other end is closed.
 bool drain(int fd, std::string& into)
 {
-    char buf[65536];
+    std::array<char, 65536> buf{};
     for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        ssize_t n = read(fd, buf.data(), buf.size());
         if (n > 0) {
-            into.append(buf, static_cast<size_t>(n));
+            into.append(buf.data(), static_cast<size_t>(n));
             continue;
         }
         // A terminal whose other side has gone reports EIO, not end of file.
@@ -80,10 +79,14 @@ int exitStatus(int wstatus)
     return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
-void makePipe(int fds[2])
+using Pipe = std::array<int, 2>;  // the end to read, the end to write
+
+Pipe makePipe()
 {
-    if (pipe(fds) != 0)
+    Pipe fds{};
+    if (pipe(fds.data()) != 0)
         throw std::runtime_error("pipe");
+    return fds;
 }
 
 }  // namespace
@@ -112,21 +115,23 @@ Result run(const std::string& input, Input in, Output out,
     if (setting("KUU_PROGRAM").empty())
         throw std::runtime_error("KUU_PROGRAM is not set");
 
-    int inPipe[2] = {-1, -1};
-    int outPipe[2] = {-1, -1};
-    int errPipe[2] = {-1, -1};
+    Pipe inPipe = {-1, -1};
+    Pipe outPipe = {-1, -1};
     FILE* inFile = nullptr;
     if (in == Input::File) {
         inFile = std::tmpfile();
-        std::fwrite(input.data(), 1, input.size(), inFile);
-        std::fflush(inFile);
+        if (!inFile ||
+            std::fwrite(input.data(), 1, input.size(), inFile) !=
+                input.size() ||
+            std::fflush(inFile) != 0)
+            throw std::runtime_error("cannot write the input file");
         std::rewind(inFile);
     } else if (in != Input::Directory) {
-        makePipe(inPipe);
+        inPipe = makePipe();
     }
     if (out == Output::Capture)
-        makePipe(outPipe);
-    makePipe(errPipe);
+        outPipe = makePipe();
+    Pipe errPipe = makePipe();
 
     pid_t pid = fork();
     if (pid == 0) {
@@ -143,15 +148,15 @@ Result run(const std::string& input, Input in, Output out,
         else
             close(1);
         dup2(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1],
-                       errPipe[0], errPipe[1]})
+        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0],
+                       errPipe[1]})
             if (fd > 2)
                 close(fd);
         execProgram(args);
     }
 
     if (inFile)
-        std::fclose(inFile);
+        (void)std::fclose(inFile);
     for (int fd : {inPipe[0], outPipe[1], errPipe[1]})
         if (fd >= 0)
             close(fd);
@@ -222,8 +227,7 @@ Result run(const std::string& input, Input in, Output out,
 
 Session::Session(Over over) : over_(over)
 {
-    int errPipe[2];
-    makePipe(errPipe);
+    Pipe errPipe = makePipe();
     if (over == Over::Terminal) {
         pid_ = forkpty(&out_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
@@ -234,10 +238,8 @@ Session::Session(Over over) : over_(over)
         }
         in_ = out_;
     } else {
-        int inPipe[2];
-        int outPipe[2];
-        makePipe(inPipe);
-        makePipe(outPipe);
+        Pipe inPipe = makePipe();
+        Pipe outPipe = makePipe();
         pid_ = fork();
         if (pid_ == 0) {
             dup2(inPipe[0], 0);
@@ -273,7 +275,7 @@ Session::~Session()
         close(err_);
 }
 
-void Session::send(const std::string& bytes)
+void Session::send(const std::string& bytes) const
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -288,12 +290,12 @@ void Session::send(const std::string& bytes)
 
 bool Session::readSome(Clock::time_point until)
 {
-    pollfd fds[] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    std::array<pollfd, 2> fds = {{{out_, POLLIN, 0}, {err_, POLLIN, 0}}};
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         until - Clock::now());
     if (left.count() <= 0)
         return false;
-    poll(fds, 2, static_cast<int>(left.count()));
+    poll(fds.data(), fds.size(), static_cast<int>(left.count()));
     size_t before = seen_.size();
     bool open = drain(out_, seen_);
     drain(err_, errSeen_);

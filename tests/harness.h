@@ -53,7 +53,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    void send(const std::string& bytes);
+    void send(const std::string& bytes) const;
 
     // Waits, within a time limit, until the output that follows what was
     // already matched begins with `text`; fails the test otherwise.

@@ -15,10 +15,13 @@ namespace {
 
 class Live : public ::testing::TestWithParam<Session::Over> {
 protected:
-    bool terminal() const { return GetParam() == Session::Over::Terminal; }
+    [[nodiscard]] static bool terminal()
+    {
+        return GetParam() == Session::Over::Terminal;
+    }
 
     // A terminal ends each line with CR LF and echoes what is typed.
-    std::string shown(const std::string& text) const
+    [[nodiscard]] static std::string shown(const std::string& text)
     {
         std::string result;
         for (char c : text) {
@@ -105,13 +108,10 @@ TEST_P(Live, EndOfInputAtThePrompt)
     EXPECT_EQ(s.finish(shown("\n")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Live,
-                         ::testing::Values(Session::Over::Pipes,
-                                           Session::Over::Terminal),
-                         [](const auto& p) {
-                             return p.param == Session::Over::Pipes
-                                        ? "Pipes"
-                                        : "Terminal";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    All, Live, ::testing::Values(Session::Over::Pipes, Session::Over::Terminal),
+    [](const auto& p) {
+        return p.param == Session::Over::Pipes ? "Pipes" : "Terminal";
+    });
 
 }  // namespace

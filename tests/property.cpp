@@ -53,7 +53,8 @@ Outcome model(const std::string& in)
         // Anything past the 32-bit range is as far as its extreme.
         std::int64_t value = 0;
         for (; i < in.size() && digit(in[i]); ++i)
-            value = std::min<std::int64_t>(value * 10 + (in[i] - '0'), 1LL << 40);
+            value =
+                std::min<std::int64_t>(value * 10 + (in[i] - '0'), 1LL << 40);
         if (negative)
             value = -value;
 
@@ -69,12 +70,13 @@ Outcome model(const std::string& in)
 std::string token(std::mt19937& random)
 {
     static const std::array<const char*, 16> numbers = {
-        "353647",      "353648",      "415152",     "415153",
-        "384400",      "0",           "-1",         "2147483647",
-        "-2147483648", "2147483648",  "-2147483649", "99999999999",
-        "353646",      "415154",      "100",        "999999"};
+        "353647",      "353648",     "415152",      "415153",
+        "384400",      "0",          "-1",          "2147483647",
+        "-2147483648", "2147483648", "-2147483649", "99999999999",
+        "353646",      "415154",     "100",         "999999"};
     static const std::array<const char*, 10> others = {
-        "km", "abc", "+", "-", "--5", "+-3", "0x5DD90", "384400.5", "e5", "\xe4"};
+        "km",  "abc",     "+",        "-",  "--5",
+        "+-3", "0x5DD90", "384400.5", "e5", "\xe4"};
 
     std::uniform_int_distribution<int> pick(0, 99);
     int kind = pick(random);
@@ -102,6 +104,7 @@ std::string token(std::mt19937& random)
     return stray;
 }
 
+// cppcheck-suppress constParameter ; drawing a number changes the engine
 std::string blanks(std::mt19937& random)
 {
     static const std::string kinds = " \t\n\v\f\r";
@@ -143,7 +146,8 @@ TEST_P(Property, ProgramMatchesModel)
         auto how = n % 2 == 0 ? harness::Input::File : harness::Input::Pipe;
         auto got = harness::run(input, how);
         auto want = model(input);
-        ASSERT_EQ(got.out, harness::lines(want.out)) << "input: " << shown(input);
+        ASSERT_EQ(got.out, harness::lines(want.out))
+            << "input: " << shown(input);
         ASSERT_EQ(got.status, want.status) << "input: " << shown(input);
         ASSERT_EQ(got.err, "") << "input: " << shown(input);
     }

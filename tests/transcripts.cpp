@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace std::string_literals;
 using harness::Input;
@@ -29,7 +30,7 @@ struct Transcript {
     int status;
 };
 
-const Transcript transcripts[] = {
+const std::vector<Transcript> transcripts = {
     // The game itself.
     {"RightAtOnce", "384400\n", Q + RIGHT, 0},
     {"FarNearRight", "100\n999999\n384400\n", Q + FAR + NEAR + RIGHT, 0},
@@ -43,11 +44,14 @@ const Transcript transcripts[] = {
     {"AboveHighEdge", "415153\n384400\n", Q + NEAR + RIGHT, 0},
 
     // The whole 32-bit range, and past it: no difference wraps around.
-    {"ZeroAndNegatives", "0\n-1\n-384400\n384400\n", Q + FAR + FAR + FAR + RIGHT, 0},
+    {"ZeroAndNegatives", "0\n-1\n-384400\n384400\n",
+     Q + FAR + FAR + FAR + RIGHT, 0},
     {"Int32Min", "-2147483648\n384400\n", Q + FAR + RIGHT, 0},
     {"Int32Max", "2147483647\n384400\n", Q + NEAR + RIGHT, 0},
-    {"OverflowUp", "2147483648\n99999999999\n384400\n", Q + NEAR + NEAR + RIGHT, 0},
-    {"OverflowDown", "-2147483649\n-99999999999\n384400\n", Q + FAR + FAR + RIGHT, 0},
+    {"OverflowUp", "2147483648\n99999999999\n384400\n", Q + NEAR + NEAR + RIGHT,
+     0},
+    {"OverflowDown", "-2147483649\n-99999999999\n384400\n",
+     Q + FAR + FAR + RIGHT, 0},
     {"OverflowAtEnd", "99999999999", Q + NEAR + ENDED, 1},
 
     // How numbers are read.
@@ -85,21 +89,25 @@ class TranscriptTest
 
 TEST_P(TranscriptTest, Bytes)
 {
-    const auto& [t, in] = GetParam();
-    auto r = harness::run(t.input, in);
+    const Transcript& t = std::get<0>(GetParam());
+    auto r = harness::run(t.input, std::get<1>(GetParam()));
     EXPECT_EQ(r.out, harness::lines(t.output));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, t.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, TranscriptTest,
-    ::testing::Combine(::testing::ValuesIn(transcripts),
-                       ::testing::Values(Input::File, Input::Pipe)),
-    [](const auto& p) {
-        return std::string(std::get<0>(p.param).name) +
-               (std::get<1>(p.param) == Input::File ? "FromFile" : "FromPipe");
-    });
+std::string caseName(const TranscriptTest::ParamType& p)
+{
+    const Transcript& t = std::get<0>(p);
+    return t.name +
+           std::string(std::get<1>(p) == Input::File ? "FromFile" : "FromPipe");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TranscriptTest,
+                         ::testing::Combine(::testing::ValuesIn(transcripts),
+                                            ::testing::Values(Input::File,
+                                                              Input::Pipe)),
+                         [](const auto& p) { return caseName(p.param); });
 
 TEST(Arguments, AreIgnored)
 {
