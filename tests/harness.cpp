@@ -26,10 +26,15 @@ using Clock = std::chrono::steady_clock;
 // The program gets this long to finish a whole run.
 constexpr auto runLimit = std::chrono::seconds(60);
 
-std::string setting(const char* name)
+std::string setting(const char* name, const char* built)
 {
     const char* value = std::getenv(name);
-    return value ? value : "";
+    return value ? value : built;
+}
+
+std::string program()
+{
+    return setting("KUU_PROGRAM", KUU_PROGRAM);
 }
 
 // The test writes into pipes that the program may have closed by exiting.
@@ -41,10 +46,10 @@ const bool pipeSignalIgnored = [] {
 {
     // The runner may come with options of its own, separated by blanks.
     std::vector<std::string> words;
-    std::istringstream runner(setting("KUU_RUNNER"));
+    std::istringstream runner(setting("KUU_RUNNER", KUU_RUNNER));
     for (std::string word; runner >> word;)
         words.push_back(word);
-    words.push_back(setting("KUU_PROGRAM"));
+    words.push_back(program());
     words.insert(words.end(), args.begin(), args.end());
 
     std::vector<char*> argv(words.size() + 1, nullptr);
@@ -93,7 +98,7 @@ Pipe makePipe()
 
 bool crlf()
 {
-    return setting("KUU_LINE_END") == "crlf";
+    return setting("KUU_LINE_END", KUU_LINE_END) == "crlf";
 }
 
 std::string lines(const std::string& text)
@@ -112,8 +117,8 @@ std::string lines(const std::string& text)
 Result run(const std::string& input, Input in, Output out,
            const std::vector<std::string>& args)
 {
-    if (setting("KUU_PROGRAM").empty())
-        throw std::runtime_error("KUU_PROGRAM is not set");
+    if (program().empty())
+        throw std::runtime_error("no program to test: KUU_PROGRAM is empty");
 
     Pipe inPipe = {-1, -1};
     Pipe outPipe = {-1, -1};

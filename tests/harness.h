@@ -1,8 +1,9 @@
 // Runs the built program from the outside: bytes in on standard input, bytes
 // out on standard output and standard error, and the exit status.
 //
-// Settings, from the environment:
-//   KUU_PROGRAM   the program to run (required)
+// Settings, built in from the build's cache variables of the same names;
+// a variable in the environment overrides its setting:
+//   KUU_PROGRAM   the program to run
 //   KUU_RUNNER    a command to start it with, such as an emulator or a
 //                 memory checker, words separated by blanks (optional)
 //   KUU_LINE_END  "crlf" where each newline goes out as CR LF (optional)

@@ -23,9 +23,11 @@ protected:
     // A terminal ends each line with CR LF and echoes what is typed.
     [[nodiscard]] static std::string shown(const std::string& text)
     {
+        if (!terminal())
+            return harness::lines(text);
         std::string result;
         for (char c : text) {
-            if (c == '\n' && terminal())
+            if (c == '\n')
                 result += '\r';
             result += c;
         }
