@@ -1,6 +1,7 @@
 // kuu - guess how far away the Moon is.
 //
-// The texts are single-byte Latin-1: the "ä" of "lähemal" is the byte 0xE4.
+// The texts are single-byte Latin-1, as a console in an Estonian or Western
+// code page shows them: the a-umlaut of "lahemal" is the one byte 0xE4.
 
 #include <cctype>
 #include <cstdint>
