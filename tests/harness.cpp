@@ -94,17 +94,15 @@ Pipe makePipe()
     return fds;
 }
 
-}  // namespace
-
 bool crlf()
 {
     return setting("KUU_LINE_END", KUU_LINE_END) == "crlf";
 }
 
-std::string lines(const std::string& text)
+}  // namespace
+
+std::string withCrLf(const std::string& text)
 {
-    if (!crlf())
-        return text;
     std::string result;
     for (char c : text) {
         if (c == '\n')
@@ -112,6 +110,11 @@ std::string lines(const std::string& text)
         result += c;
     }
     return result;
+}
+
+std::string lines(const std::string& text)
+{
+    return crlf() ? withCrLf(text) : text;
 }
 
 Result run(const std::string& input, Input in, Output out,

@@ -41,8 +41,8 @@ Result run(const std::string& input, Input in = Input::File,
 // `text` with each "\n" as the line end the program is expected to write.
 std::string lines(const std::string& text);
 
-// True when the program runs on a Windows-like platform.
-bool crlf();
+// `text` with each "\n" as CR LF, as a terminal shows it.
+std::string withCrLf(const std::string& text);
 
 // A running program, driven step by step as a person or a script would.
 class Session {

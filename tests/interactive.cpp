@@ -23,15 +23,7 @@ protected:
     // A terminal ends each line with CR LF and echoes what is typed.
     [[nodiscard]] static std::string shown(const std::string& text)
     {
-        if (!terminal())
-            return harness::lines(text);
-        std::string result;
-        for (char c : text) {
-            if (c == '\n')
-                result += '\r';
-            result += c;
-        }
-        return result;
+        return terminal() ? harness::withCrLf(text) : harness::lines(text);
     }
 
     void answer(const std::string& line, const std::string& reply)

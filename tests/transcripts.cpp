@@ -128,25 +128,35 @@ TEST(ReadError, CountsAsEndOfInput)
 
 // A win that cannot be written is no win, and a game whose output goes
 // nowhere must stop by itself.
-TEST(OutputFailure, RightGuessIntoFullDevice)
+struct OutputFailure {
+    // cppcheck-suppress unusedStructMember ; it names the test, below
+    const char* name;
+    std::string input;
+    Input in;
+    Output out;
+};
+
+const std::vector<OutputFailure> outputFailures = {
+    {"RightGuessIntoFullDevice", "384400\n", Input::File, Output::Full},
+    {"EndlessMissesIntoFullDevice", "100\n", Input::Endless, Output::Full},
+    {"RightGuessWithOutputClosed", "384400\n", Input::File, Output::Closed},
+    {"EndlessMissesWithOutputClosed", "100\n", Input::Endless, Output::Closed},
+};
+
+class OutputFailureTest : public ::testing::TestWithParam<OutputFailure> {};
+
+TEST_P(OutputFailureTest, StopsWithStatusOne)
 {
-    auto r = harness::run("384400\n", Input::File, Output::Full);
+    const OutputFailure& f = GetParam();
+    auto r = harness::run(f.input, f.in, f.out);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(OutputFailure, EndlessMissesIntoFullDevice)
-{
-    auto r = harness::run("100\n", Input::Endless, Output::Full);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(OutputFailure, RightGuessWithOutputClosed)
-{
-    auto r = harness::run("384400\n", Input::File, Output::Closed);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 1);
-}
+INSTANTIATE_TEST_SUITE_P(All, OutputFailureTest,
+                         ::testing::ValuesIn(outputFailures),
+                         [](const auto& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
