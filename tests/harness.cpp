@@ -183,7 +183,7 @@ Result run(const std::string& input, Input in, Output out,
             kill(pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
             ADD_FAILURE() << "the program did not exit in time";
-            return result;
+            break;
         }
         std::vector<pollfd> fds;
         if (inPipe[1] >= 0)
@@ -218,7 +218,8 @@ Result run(const std::string& input, Input in, Output out,
             errPipe[0] = -1;
         }
     }
-    // The program has exited: what it wrote is all in the pipes by now.
+    // The program has exited (or was killed): what it wrote is all in the
+    // pipes by now.
     if (outPipe[0] >= 0) {
         drain(outPipe[0], result.out);
         close(outPipe[0]);
