@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -117,26 +118,20 @@ std::string lines(const std::string& text)
     return crlf() ? withCrLf(text) : text;
 }
 
-Result run(const std::string& input, Input in, Output out,
-           const std::vector<std::string>& args)
+namespace {
+
+// Runs the program with standard input from `inFile` if there is one, and
+// otherwise as `in` says.
+Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
+              const std::vector<std::string>& args)
 {
     if (program().empty())
         throw std::runtime_error("no program to test: KUU_PROGRAM is empty");
 
     Pipe inPipe = {-1, -1};
     Pipe outPipe = {-1, -1};
-    FILE* inFile = nullptr;
-    if (in == Input::File) {
-        inFile = std::tmpfile();
-        if (!inFile ||
-            std::fwrite(input.data(), 1, input.size(), inFile) !=
-                input.size() ||
-            std::fflush(inFile) != 0)
-            throw std::runtime_error("cannot write the input file");
-        std::rewind(inFile);
-    } else if (in != Input::Directory) {
+    if (!inFile && in != Input::Directory)
         inPipe = makePipe();
-    }
     if (out == Output::Capture)
         outPipe = makePipe();
     Pipe errPipe = makePipe();
@@ -163,8 +158,6 @@ Result run(const std::string& input, Input in, Output out,
         execProgram(args);
     }
 
-    if (inFile)
-        (void)std::fclose(inFile);
     for (int fd : {inPipe[0], outPipe[1], errPipe[1]})
         if (fd >= 0)
             close(fd);
@@ -175,13 +168,14 @@ Result run(const std::string& input, Input in, Output out,
     Result result;
     size_t written = 0;
     int wstatus = 0;
+    rusage usage{};
     const auto until = Clock::now() + runLimit;
     for (;;) {
-        if (waitpid(pid, &wstatus, WNOHANG) == pid)
+        if (wait4(pid, &wstatus, WNOHANG, &usage) == pid)
             break;
         if (Clock::now() > until) {
             kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
+            wait4(pid, &wstatus, 0, &usage);
             ADD_FAILURE() << "the program did not exit in time";
             break;
         }
@@ -231,7 +225,32 @@ Result run(const std::string& input, Input in, Output out,
     if (inPipe[1] >= 0)
         close(inPipe[1]);
     result.status = exitStatus(wstatus);
+    result.peakKiB = usage.ru_maxrss;
     return result;
+}
+
+}  // namespace
+
+Result run(const std::string& input, Input in, Output out,
+           const std::vector<std::string>& args)
+{
+    if (in != Input::File)
+        return launch(input, nullptr, in, out, args);
+    std::FILE* file = std::tmpfile();
+    if (!file ||
+        std::fwrite(input.data(), 1, input.size(), file) != input.size())
+        throw std::runtime_error("cannot write the input file");
+    Result result = run(file, out, args);
+    (void)std::fclose(file);
+    return result;
+}
+
+Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
+{
+    if (std::fflush(input) != 0)
+        throw std::runtime_error("cannot write the input file");
+    std::rewind(input);
+    return launch("", input, Input::File, out, args);
 }
 
 Session::Session(Over over) : over_(over)
@@ -325,12 +344,19 @@ void Session::expect(const std::string& text, std::chrono::milliseconds limit)
     EXPECT_EQ(errSeen_, "");
 }
 
+void Session::handOver() const
+{
+    if (over_ != Over::Terminal)
+        return;
+    termios t{};
+    tcgetattr(in_, &t);
+    send(std::string(1, static_cast<char>(t.c_cc[VEOF])));
+}
+
 int Session::finish(const std::string& rest)
 {
     if (over_ == Over::Terminal) {
-        termios t{};
-        tcgetattr(in_, &t);
-        send(std::string(1, static_cast<char>(t.c_cc[VEOF])));
+        handOver();
     } else {
         close(in_);
         in_ = -1;

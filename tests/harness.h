@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,17 @@ enum class Output {
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;  // the exit status, or -1 if the program did not exit
+    int status = -1;   // the exit status, or -1 if the program did not exit
+    long peakKiB = 0;  // the most memory it held resident, in KiB
 };
 
 Result run(const std::string& input, Input in = Input::File,
            Output out = Output::Capture,
+           const std::vector<std::string>& args = {});
+
+// The same with standard input from `input`, an open file read from its
+// start; a large input can be written to it piece by piece.
+Result run(std::FILE* input, Output out = Output::Capture,
            const std::vector<std::string>& args = {});
 
 // `text` with each "\n" as the line end the program is expected to write.
@@ -55,6 +62,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     void send(const std::string& bytes) const;
+
+    // Makes what was sent reach the program as it is, a line not yet ended
+    // too: at a terminal by typing the end-of-file key; over pipes it has
+    // already gone.
+    void handOver() const;
 
     // Waits, within a time limit, until the output that follows what was
     // already matched begins with `text`; fails the test otherwise.

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 using harness::Session;
 
@@ -106,6 +108,62 @@ INSTANTIATE_TEST_SUITE_P(
     All, Live, ::testing::Values(Session::Over::Pipes, Session::Over::Terminal),
     [](const auto& p) {
         return p.param == Session::Over::Pipes ? "Pipes" : "Terminal";
+    });
+
+// The input stops in the middle of a word: all that came before it shows
+// while the program waits for the rest, and the rest completes the word.
+struct Cut {
+    // cppcheck-suppress unusedStructMember ; it names the test, below
+    const char* name;
+    std::string first;  // sent and handed over as it is, then nothing
+    std::string shownWhileWaiting;
+    std::string rest;
+    std::string shownAfter;
+};
+
+const std::vector<Cut> cuts = {
+    {"Number", "100\n38", FAR + P, "4400\n", RIGHT},
+    {"NumberAfterABlank", "100 38", FAR + P, "4400\n", RIGHT},
+    {"Word", "100\nab", FAR + P, "c 384400\n", P + RIGHT},
+    {"Sign", "100\n+", FAR + P, "384400\n", RIGHT},
+    {"LeadingZeros", "100\n" + std::string(1000, '0'), FAR + P, "384400\n",
+     RIGHT},
+};
+
+class CutLive
+    : public ::testing::TestWithParam<std::tuple<Cut, Session::Over>> {};
+
+TEST_P(CutLive, ShowsWhatCameBeforeTheCut)
+{
+    const Cut& cut = std::get<0>(GetParam());
+    const Session::Over over = std::get<1>(GetParam());
+    const bool terminal = over == Session::Over::Terminal;
+    // A terminal ends each line with CR LF and echoes what is typed.
+    auto shown = [terminal](const std::string& typed, const std::string& text) {
+        return terminal ? harness::withCrLf(typed + text)
+                        : harness::lines(text);
+    };
+
+    Session s{over};
+    s.expect(shown("", Q + P));
+    s.send(cut.first);
+    s.handOver();
+    s.expect(shown(cut.first, cut.shownWhileWaiting));
+    s.send(cut.rest);
+    s.expect(shown(cut.rest, cut.shownAfter));
+    EXPECT_EQ(s.finish(""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CutLive,
+    ::testing::Combine(::testing::ValuesIn(cuts),
+                       ::testing::Values(Session::Over::Pipes,
+                                         Session::Over::Terminal)),
+    [](const auto& p) {
+        return std::get<0>(p.param).name +
+               std::string(std::get<1>(p.param) == Session::Over::Pipes
+                               ? "OverPipes"
+                               : "AtATerminal");
     });
 
 }  // namespace
