@@ -60,7 +60,8 @@ int main()
             // be out of range, so a number of any length fits in a few
             // bytes.  The character that ends a number is left for the
             // next word.
-            int c = static_cast<unsigned char>(puhver[koht]);
+            int c = static_cast<unsigned char>(
+                puhver[static_cast<std::size_t>(koht)]);
             if (std::isspace(c)) {
                 if (sona || !luku.empty())
                     break;
