@@ -1,5 +1,6 @@
-# Installs the build in BUILD under PREFIX and checks that each of FILES
-# (comma-separated, relative to PREFIX) is there.
+# Installs the build in BUILD under PREFIX and checks that each of FILES and
+# GZIPPED (comma-separated, relative to PREFIX) is there, and that each of
+# GZIPPED is gzip data that holds neither a file name nor a time.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
     RESULT_VARIABLE failed)
@@ -7,8 +8,16 @@ if(failed)
     message(FATAL_ERROR "the install failed")
 endif()
 string(REPLACE "," ";" FILES "${FILES}")
-foreach(path IN LISTS FILES)
+string(REPLACE "," ";" GZIPPED "${GZIPPED}")
+foreach(path IN LISTS FILES GZIPPED)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+foreach(path IN LISTS GZIPPED)
+    # magic, method, flags, then four bytes of time
+    file(READ ${PREFIX}/${path} header LIMIT 8 HEX)
+    if(NOT header STREQUAL "1f8b080000000000")
+        message(FATAL_ERROR "${path}: not gzip data without name and time: ${header}")
     endif()
 endforeach()
