@@ -15,10 +15,10 @@ constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
 
 int main()
 {
-    // The input is taken in blocks of as much as it holds at the moment,
-    // so the program knows when the next character would have to be
-    // waited for.  The texts gather in `ut` until then, or until they make
-    // a large piece, and go out in one write instead of one each.
+    // The input is taken in blocks of whatever is at hand, so that the
+    // program knows when the next character would have to be waited for.
+    // The texts gather in `ut` until then, or until they make a large
+    // piece, and go out in one write instead of one each.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::array<char, 1 << 16> puhver;
@@ -32,10 +32,10 @@ int main()
     for (;;) {
         ut << "Tee oma pakkumine: ";
 
-        // One word, a character at a time.  Whatever the input has
-        // delivered, all that is written is shown before a wait, even in
-        // the middle of a number.  A full disk or a closed output must not
-        // look like a game that went on.
+        // One word, a character at a time.  When the block is used up and
+        // nothing more is at hand, all that is written is shown before the
+        // wait, even in the middle of a number.  A full disk or a closed
+        // output must not look like a game that went on.
         luku.clear();
         bool sona = false;  // a word that is no number, being passed over
         for (;; ++koht) {
