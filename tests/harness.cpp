@@ -5,17 +5,27 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+// Where forkpty is declared differs: glibc and musl, then macOS, NetBSD
+// and OpenBSD, then FreeBSD.
+#if defined(KUU_HAVE_PTY_H)
+#include <pty.h>
+#elif defined(KUU_HAVE_UTIL_H)
+#include <util.h>
+#elif defined(KUU_HAVE_LIBUTIL_H)
+#include <libutil.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,9 +33,6 @@ namespace harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The program gets this long to finish a whole run.
-constexpr auto runLimit = std::chrono::seconds(60);
 
 std::string setting(const char* name, const char* built)
 {
@@ -38,10 +45,28 @@ std::string program()
     return setting("KUU_PROGRAM", KUU_PROGRAM);
 }
 
-// The test writes into pipes that the program may have closed by exiting.
+// The test writes into pipes that the program may have closed by exiting;
+// the program itself gets the default back before it starts.
 const bool pipeSignalIgnored = [] {
     return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 }();
+
+// In the child between fork and exec: a step that fails says so where the
+// test looks, and the program never starts.
+[[noreturn]] void childFailed(const char* what)
+{
+    const char* why = std::strerror(errno);
+    for (const char* text : {"harness: ", what, ": ", why, "\n"})
+        if (write(2, text, std::strlen(text)) < 0)
+            break;
+    _exit(127);
+}
+
+void moveTo(int from, int to)
+{
+    if (from != to && dup2(from, to) != to)
+        childFailed("dup2");
+}
 
 [[noreturn]] void execProgram(const std::vector<std::string>& args)
 {
@@ -56,8 +81,10 @@ const bool pipeSignalIgnored = [] {
     std::vector<char*> argv(words.size() + 1, nullptr);
     std::transform(words.begin(), words.end(), argv.begin(),
                    [](std::string& w) { return w.data(); });
+    if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+        childFailed("signal");
     execvp(argv[0], argv.data());
-    _exit(127);
+    childFailed(argv[0]);
 }
 
 void setNonBlocking(int fd)
@@ -82,7 +109,30 @@ bool drain(int fd, std::string& into)
 
 int exitStatus(int wstatus)
 {
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    if (WIFEXITED(wstatus))
+        return WEXITSTATUS(wstatus);
+    return WIFSIGNALED(wstatus) ? 128 + WTERMSIG(wstatus) : -1;
+}
+
+// macOS counts the peak in bytes, the other systems in KiB.
+long peakKiB(const rusage& usage)
+{
+#ifdef __APPLE__
+    return usage.ru_maxrss / 1024;
+#else
+    return usage.ru_maxrss;
+#endif
+}
+
+double timeScale()
+{
+    std::string text = setting("KUU_TIME_SCALE", KUU_TIME_SCALE);
+    char* end = nullptr;
+    double scale = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(scale > 0))
+        throw std::runtime_error("KUU_TIME_SCALE is no positive number: " +
+                                 text);
+    return scale;
 }
 
 using Pipe = std::array<int, 2>;  // the end to read, the end to write
@@ -94,6 +144,16 @@ Pipe makePipe()
         throw std::runtime_error("pipe");
     return fds;
 }
+
+pid_t forked()
+{
+    pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    return pid;
+}
+
+const char* const fullDevice = "/dev/full";
 
 bool crlf()
 {
@@ -118,6 +178,19 @@ std::string lines(const std::string& text)
     return crlf() ? withCrLf(text) : text;
 }
 
+std::chrono::milliseconds scaled(std::chrono::milliseconds limit)
+{
+    static const double scale = timeScale();
+    return std::chrono::milliseconds(
+        static_cast<std::chrono::milliseconds::rep>(
+            static_cast<double>(limit.count()) * scale));
+}
+
+bool available(Output out)
+{
+    return out != Output::Full || access(fullDevice, W_OK) == 0;
+}
+
 namespace {
 
 // Runs the program with standard input from `inFile` if there is one, and
@@ -128,29 +201,44 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
     if (program().empty())
         throw std::runtime_error("no program to test: KUU_PROGRAM is empty");
 
+    // Everything the program is given is opened here, where a failure
+    // can be told; the child only puts it in place.
     Pipe inPipe = {-1, -1};
     Pipe outPipe = {-1, -1};
-    if (!inFile && in != Input::Directory)
+    int inFd = -1;
+    int outFd = -1;
+    if (inFile) {
+        inFd = fileno(inFile);
+    } else if (in == Input::Directory) {
+        inFd = inPipe[0] = open(".", O_RDONLY | O_DIRECTORY);
+        if (inFd < 0)
+            throw std::runtime_error("cannot open . for reading");
+    } else {
         inPipe = makePipe();
-    if (out == Output::Capture)
+        inFd = inPipe[0];
+    }
+    if (out == Output::Full) {
+        outFd = outPipe[1] = open(fullDevice, O_WRONLY);
+        if (outFd < 0)
+            throw std::runtime_error(std::string("cannot open ") + fullDevice);
+    } else if (out != Output::Closed) {
         outPipe = makePipe();
+        outFd = outPipe[1];
+        if (out == Output::Broken) {
+            close(outPipe[0]);
+            outPipe[0] = -1;
+        }
+    }
     Pipe errPipe = makePipe();
 
-    pid_t pid = fork();
+    pid_t pid = forked();
     if (pid == 0) {
-        if (inFile)
-            dup2(fileno(inFile), 0);
-        else if (in == Input::Directory)
-            dup2(open(".", O_RDONLY | O_DIRECTORY), 0);
-        else
-            dup2(inPipe[0], 0);
-        if (out == Output::Capture)
-            dup2(outPipe[1], 1);
-        else if (out == Output::Full)
-            dup2(open("/dev/full", O_WRONLY), 1);
-        else
+        moveTo(inFd, 0);
+        if (outFd < 0)
             close(1);
-        dup2(errPipe[1], 2);
+        else
+            moveTo(outFd, 1);
+        moveTo(errPipe[1], 2);
         for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0],
                        errPipe[1]})
             if (fd > 2)
@@ -169,7 +257,7 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
     size_t written = 0;
     int wstatus = 0;
     rusage usage{};
-    const auto until = Clock::now() + runLimit;
+    const auto until = Clock::now() + scaled(std::chrono::seconds(60));
     for (;;) {
         if (wait4(pid, &wstatus, WNOHANG, &usage) == pid)
             break;
@@ -225,7 +313,7 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
     if (inPipe[1] >= 0)
         close(inPipe[1]);
     result.status = exitStatus(wstatus);
-    result.peakKiB = usage.ru_maxrss;
+    result.peakKiB = peakKiB(usage);
     return result;
 }
 
@@ -256,26 +344,37 @@ Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
 Session::Session(Over over) : over_(over)
 {
     Pipe errPipe = makePipe();
-    if (over == Over::Terminal) {
+    if (terminal()) {
         pid_ = forkpty(&out_, nullptr, nullptr, nullptr);
+        if (pid_ < 0)
+            throw std::runtime_error("forkpty");
         if (pid_ == 0) {
-            dup2(errPipe[1], 2);
+            moveTo(errPipe[1], 2);
             close(errPipe[0]);
             close(errPipe[1]);
+            if (over == Over::Terminal) {
+                termios t{};
+                if (tcgetattr(0, &t) != 0)
+                    childFailed("tcgetattr");
+                t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+                if (tcsetattr(0, TCSANOW, &t) != 0)
+                    childFailed("tcsetattr");
+            }
             execProgram({});
         }
         in_ = out_;
     } else {
         Pipe inPipe = makePipe();
         Pipe outPipe = makePipe();
-        pid_ = fork();
+        pid_ = forked();
         if (pid_ == 0) {
-            dup2(inPipe[0], 0);
-            dup2(outPipe[1], 1);
-            dup2(errPipe[1], 2);
+            moveTo(inPipe[0], 0);
+            moveTo(outPipe[1], 1);
+            moveTo(errPipe[1], 2);
             for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1],
                            errPipe[0], errPipe[1]})
-                close(fd);
+                if (fd > 2)
+                    close(fd);
             execProgram({});
         }
         close(inPipe[0]);
@@ -332,6 +431,7 @@ bool Session::readSome(Clock::time_point until)
 
 void Session::expect(const std::string& text, std::chrono::milliseconds limit)
 {
+    limit = scaled(limit);
     const auto until = Clock::now() + limit;
     // Stop waiting as soon as the output can no longer match.
     while (seen_.size() < text.size() &&
@@ -346,7 +446,7 @@ void Session::expect(const std::string& text, std::chrono::milliseconds limit)
 
 void Session::handOver() const
 {
-    if (over_ != Over::Terminal)
+    if (!terminal())
         return;
     termios t{};
     tcgetattr(in_, &t);
@@ -355,7 +455,7 @@ void Session::handOver() const
 
 int Session::finish(const std::string& rest)
 {
-    if (over_ == Over::Terminal) {
+    if (terminal()) {
         handOver();
     } else {
         close(in_);
@@ -364,7 +464,7 @@ int Session::finish(const std::string& rest)
     expect(rest);
 
     int wstatus = 0;
-    const auto until = Clock::now() + std::chrono::seconds(5);
+    const auto until = Clock::now() + scaled(std::chrono::seconds(5));
     while (waitpid(pid_, &wstatus, WNOHANG) == 0) {
         if (Clock::now() > until) {
             ADD_FAILURE() << "the program did not exit in time";

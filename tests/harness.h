@@ -1,12 +1,15 @@
 // Runs the built program from the outside: bytes in on standard input, bytes
-// out on standard output and standard error, and the exit status.
+// out on standard output and standard error, and the exit status.  The
+// program gets the signal dispositions a shell would give it.
 //
 // Settings, built in from the build's cache variables of the same names;
 // a variable in the environment overrides its setting:
-//   KUU_PROGRAM   the program to run
-//   KUU_RUNNER    a command to start it with, such as an emulator or a
-//                 memory checker, words separated by blanks (optional)
-//   KUU_LINE_END  "crlf" where each newline goes out as CR LF (optional)
+//   KUU_PROGRAM     the program to run
+//   KUU_RUNNER      a command to start it with, such as an emulator or a
+//                   memory checker, words separated by blanks (optional)
+//   KUU_LINE_END    "crlf" where each newline goes out as CR LF (optional)
+//   KUU_TIME_SCALE  a factor for every time limit, for a slow runner
+//                   (optional; 1 by default)
 #pragma once
 
 #include <chrono>
@@ -27,12 +30,19 @@ enum class Output {
     Capture,  // a pipe that the test reads
     Full,     // a device on which every write fails, as on a full disk
     Closed,   // no standard output at all
+    Broken,   // a pipe whose reader has gone, as in a pipeline cut short
 };
+
+// Whether this system can give the program that output (there is no
+// full device everywhere).
+bool available(Output out);
 
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;   // the exit status, or -1 if the program did not exit
+    // The exit status, or as a shell reports a death by signal: 128 and
+    // the signal's number.
+    int status = -1;
     long peakKiB = 0;  // the most memory it held resident, in KiB
 };
 
@@ -51,10 +61,19 @@ std::string lines(const std::string& text);
 // `text` with each "\n" as CR LF, as a terminal shows it.
 std::string withCrLf(const std::string& text);
 
+// `limit` times the time scale.
+std::chrono::milliseconds scaled(std::chrono::milliseconds limit);
+
 // A running program, driven step by step as a person or a script would.
 class Session {
 public:
-    enum class Over { Pipes, Terminal };
+    enum class Over {
+        Pipes,
+        Terminal,         // a terminal that does not echo: only the
+                          // program's output comes back
+        EchoingTerminal,  // a terminal as a person has it, echoing what
+                          // is typed
+    };
 
     explicit Session(Over over);
     ~Session();
@@ -63,13 +82,21 @@ public:
 
     void send(const std::string& bytes) const;
 
+    // `text` as this session shows it: a terminal ends each line with
+    // CR LF, pipes carry the program's own line ends.
+    [[nodiscard]] std::string shown(const std::string& text) const
+    {
+        return terminal() ? withCrLf(text) : lines(text);
+    }
+
     // Makes what was sent reach the program as it is, a line not yet ended
     // too: at a terminal by typing the end-of-file key; over pipes it has
     // already gone.
     void handOver() const;
 
-    // Waits, within a time limit, until the output that follows what was
-    // already matched begins with `text`; fails the test otherwise.
+    // Waits, within a time limit (scaled), until the output that follows
+    // what was already matched begins with `text`; fails the test
+    // otherwise.
     void expect(const std::string& text,
                 std::chrono::milliseconds limit = std::chrono::seconds(5));
 
@@ -79,6 +106,7 @@ public:
     int finish(const std::string& rest);
 
 private:
+    bool terminal() const { return over_ != Over::Pipes; }
     bool readSome(std::chrono::steady_clock::time_point until);
 
     Over over_;

@@ -1,14 +1,20 @@
 // The dialogue as it is met live: each answer is sent only after the
 // question, hint or prompt before it has arrived.  Every wait has a time
 // limit, so output that is held back fails the test instead of hanging it.
+//
+// A terminal's echo of what is typed and the program's answer to an
+// earlier line may come in either order, so the cases that check the
+// answers use a terminal that does not echo; one case checks what a
+// person sees, a line at a time.
 
 #include "harness.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using harness::Session;
@@ -17,35 +23,24 @@ namespace {
 
 class Live : public ::testing::TestWithParam<Session::Over> {
 protected:
-    [[nodiscard]] static bool terminal()
-    {
-        return GetParam() == Session::Over::Terminal;
-    }
-
-    // A terminal ends each line with CR LF and echoes what is typed.
-    [[nodiscard]] static std::string shown(const std::string& text)
-    {
-        return terminal() ? harness::withCrLf(text) : harness::lines(text);
-    }
-
     void answer(const std::string& line, const std::string& reply)
     {
         s.send(line);
-        s.expect(shown((terminal() ? line : "") + reply));
+        s.expect(s.shown(reply));
     }
 
     Session s{GetParam()};
 };
 
-const std::string Q = "Kui kaugel on Kuu?\n";
-const std::string P = "Tee oma pakkumine: ";
-const std::string FAR = "Kuu on kaugemal\n";
-const std::string NEAR = "Kuu on l\xe4hemal\n";
-const std::string RIGHT = "Tubli! Kuu on 384400 km kaugusel\n";
+const std::string& Q = texts::question;
+const std::string& P = texts::prompt;
+const std::string& FAR = texts::farther;
+const std::string& NEAR = texts::nearer;
+const std::string& RIGHT = texts::right;
 
 TEST_P(Live, PromptByPrompt)
 {
-    s.expect(shown(Q + P));
+    s.expect(s.shown(Q + P));
     answer("100\n", FAR + P);
     answer("999999\n", NEAR + P);
     answer("384400\n", RIGHT);
@@ -54,7 +49,7 @@ TEST_P(Live, PromptByPrompt)
 
 TEST_P(Live, LineEndingInManyBlanks)
 {
-    s.expect(shown(Q + P));
+    s.expect(s.shown(Q + P));
     answer("100" + std::string(1000, ' ') + "\n", FAR + P);
     answer("384400\t \t \n", RIGHT);
     EXPECT_EQ(s.finish(""), 0);
@@ -62,7 +57,7 @@ TEST_P(Live, LineEndingInManyBlanks)
 
 TEST_P(Live, TwoGuessesOnOneLine)
 {
-    s.expect(shown(Q + P));
+    s.expect(s.shown(Q + P));
     answer("100 999999\n", FAR + P + NEAR + P);
     answer("abc\n", P);
     answer("384400\n", RIGHT);
@@ -71,7 +66,7 @@ TEST_P(Live, TwoGuessesOnOneLine)
 
 TEST_P(Live, ManyGuessesAtOnce)
 {
-    s.expect(shown(Q + P));
+    s.expect(s.shown(Q + P));
     std::string lines;
     std::string replies;
     for (int i = 0; i < 50; ++i) {
@@ -83,25 +78,11 @@ TEST_P(Live, ManyGuessesAtOnce)
     EXPECT_EQ(s.finish(""), 0);
 }
 
-TEST_P(Live, GuessTypedAByteAtATime)
-{
-    s.expect(shown(Q + P));
-    for (char c : std::string("100")) {
-        s.send(std::string(1, c));
-        if (terminal())
-            s.expect(std::string(1, c));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    answer("\n", FAR + P);
-    EXPECT_EQ(s.finish(shown("\n")), 1);
-}
-
 TEST_P(Live, EndOfInputAtThePrompt)
 {
-    s.expect(shown(Q + P));
+    s.expect(s.shown(Q + P));
     answer("100\n", FAR + P);
-    EXPECT_EQ(s.finish(shown("\n")), 1);
+    EXPECT_EQ(s.finish(s.shown("\n")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) {
         return p.param == Session::Over::Pipes ? "Pipes" : "Terminal";
     });
+
+// What a person sees: each line typed, as the terminal echoes it, and then
+// the program's answer to it.  The terminal's echo of a line is out before
+// the program can answer it.
+TEST(EchoingTerminal, ShowsEachLineThenItsAnswer)
+{
+    Session s{Session::Over::EchoingTerminal};
+    s.expect(s.shown(Q + P));
+    const std::vector<std::pair<std::string, std::string>> game = {
+        {"100\n", FAR + P}, {"999999\n", NEAR + P}, {"384400\n", RIGHT}};
+    for (const auto& [line, reply] : game) {
+        s.send(line);
+        s.expect(s.shown(line + reply));
+    }
+    EXPECT_EQ(s.finish(""), 0);
+}
 
 // The input stops in the middle of a word: all that came before it shows
 // while the program waits for the rest, and the rest completes the word.
@@ -136,21 +133,13 @@ class CutLive
 TEST_P(CutLive, ShowsWhatCameBeforeTheCut)
 {
     const Cut& cut = std::get<0>(GetParam());
-    const Session::Over over = std::get<1>(GetParam());
-    const bool terminal = over == Session::Over::Terminal;
-    // A terminal ends each line with CR LF and echoes what is typed.
-    auto shown = [terminal](const std::string& typed, const std::string& text) {
-        return terminal ? harness::withCrLf(typed + text)
-                        : harness::lines(text);
-    };
-
-    Session s{over};
-    s.expect(shown("", Q + P));
+    Session s{std::get<1>(GetParam())};
+    s.expect(s.shown(Q + P));
     s.send(cut.first);
     s.handOver();
-    s.expect(shown(cut.first, cut.shownWhileWaiting));
+    s.expect(s.shown(cut.shownWhileWaiting));
     s.send(cut.rest);
-    s.expect(shown(cut.rest, cut.shownAfter));
+    s.expect(s.shown(cut.shownAfter));
     EXPECT_EQ(s.finish(""), 0);
 }
 

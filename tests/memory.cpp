@@ -3,9 +3,11 @@
 // shown, nor what it keeps of a number, grows with the input.
 
 #include "harness.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,15 +29,16 @@ struct LongInput {
     int status;
 };
 
+const std::string& P = texts::prompt;
+
 const std::vector<LongInput> longInputs = {
-    {"MillionGuesses", "100\n999999\n", 500000, "384400\n",
-     "Tee oma pakkumine: Tubli! Kuu on 384400 km kaugusel\n", 0},
+    {"MillionGuesses", "100\n999999\n", 500000, "384400\n", P + texts::right,
+     0},
     {"LongRunOfZeros", std::string(1 << 20, '0'), 32, "384400\n",
-     "Tee oma pakkumine: Tubli! Kuu on 384400 km kaugusel\n", 0},
+     P + texts::right, 0},
     {"LongNumber", std::string(1 << 20, '9'), 32, "\n",
-     "Kuu on l\xe4hemal\nTee oma pakkumine: \n", 1},
-    {"LongWord", std::string(1 << 20, 'x'), 32, "\n",
-     "Tee oma pakkumine: Tee oma pakkumine: \n", 1},
+     texts::nearer + P + "\n", 1},
+    {"LongWord", std::string(1 << 20, 'x'), 32, "\n", P + P + "\n", 1},
 };
 
 class Memory : public ::testing::TestWithParam<LongInput> {};
@@ -54,7 +57,9 @@ TEST_P(Memory, StaysBounded)
 
     auto r = harness::run(file.get(), Output::Capture);
     EXPECT_LT(r.peakKiB, boundKiB);
-    EXPECT_TRUE(r.out.ends_with(t.lastLine)) << r.out.substr(r.out.size() - 80);
+    EXPECT_TRUE(r.out.ends_with(t.lastLine))
+        << "the output ends in: "
+        << r.out.substr(r.out.size() - std::min<size_t>(r.out.size(), 80));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, t.status);
 }

@@ -2,6 +2,7 @@
 // points, against a small model of the dialogue written from its rules.
 
 #include "harness.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ struct Outcome {
 
 Outcome model(const std::string& in)
 {
-    std::string out = "Kui kaugel on Kuu?\n";
+    std::string out = texts::question;
     size_t i = 0;
     for (;;) {
-        out += "Tee oma pakkumine: ";
+        out += texts::prompt;
         while (i < in.size() && blank(in[i]))
             ++i;
         if (i == in.size())
@@ -59,11 +60,11 @@ Outcome model(const std::string& in)
             value = -value;
 
         if (value < 384400 - 30752)
-            out += "Kuu on kaugemal\n";
+            out += texts::farther;
         else if (value > 384400 + 30752)
-            out += "Kuu on l\xe4hemal\n";
+            out += texts::nearer;
         else
-            return {out + "Tubli! Kuu on 384400 km kaugusel\n", 0};
+            return {out + texts::right, 0};
     }
 }
 

@@ -2,9 +2,11 @@
 // on standard output, an empty standard error, and the exit status.
 
 #include "harness.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,12 +17,12 @@ using harness::Output;
 
 namespace {
 
-const std::string Q = "Kui kaugel on Kuu?\n";
-const std::string P = "Tee oma pakkumine: ";
-const std::string FAR = P + "Kuu on kaugemal\n";
-const std::string NEAR = P + "Kuu on l\xe4hemal\n";
+const std::string Q = texts::question;
+const std::string P = texts::prompt;
+const std::string FAR = P + texts::farther;
+const std::string NEAR = P + texts::nearer;
 const std::string DROPPED = P;
-const std::string RIGHT = P + "Tubli! Kuu on 384400 km kaugusel\n";
+const std::string RIGHT = P + texts::right;
 const std::string ENDED = P + "\n";
 
 struct Transcript {
@@ -127,30 +129,45 @@ TEST(ReadError, CountsAsEndOfInput)
 }
 
 // A win that cannot be written is no win, and a game whose output goes
-// nowhere must stop by itself.
+// nowhere must stop by itself.  Where the output is a pipe whose reader has
+// gone, the program ends as a filter in a pipeline does, by the signal
+// that the write raises, or where there is no such signal with status 1.
 struct OutputFailure {
     // cppcheck-suppress unusedStructMember ; it names the test, below
     const char* name;
     std::string input;
     Input in;
     Output out;
+    std::optional<int> status;
 };
 
+constexpr std::optional<int> notZero;  // any status but 0
+
 const std::vector<OutputFailure> outputFailures = {
-    {"RightGuessIntoFullDevice", "384400\n", Input::File, Output::Full},
-    {"EndlessMissesIntoFullDevice", "100\n", Input::Endless, Output::Full},
-    {"RightGuessWithOutputClosed", "384400\n", Input::File, Output::Closed},
-    {"EndlessMissesWithOutputClosed", "100\n", Input::Endless, Output::Closed},
+    {"RightGuessIntoFullDevice", "384400\n", Input::File, Output::Full, 1},
+    {"EndlessMissesIntoFullDevice", "100\n", Input::Endless, Output::Full, 1},
+    {"RightGuessWithOutputClosed", "384400\n", Input::File, Output::Closed, 1},
+    {"EndlessMissesWithOutputClosed", "100\n", Input::Endless, Output::Closed,
+     1},
+    {"RightGuessIntoBrokenPipe", "384400\n", Input::File, Output::Broken,
+     notZero},
+    {"EndlessMissesIntoBrokenPipe", "100\n", Input::Endless, Output::Broken,
+     notZero},
 };
 
 class OutputFailureTest : public ::testing::TestWithParam<OutputFailure> {};
 
-TEST_P(OutputFailureTest, StopsWithStatusOne)
+TEST_P(OutputFailureTest, StopsAndSaysSo)
 {
     const OutputFailure& f = GetParam();
+    if (!harness::available(f.out))
+        GTEST_SKIP() << "this system has no device that is always full";
     auto r = harness::run(f.input, f.in, f.out);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.status, 0);
+    if (f.status) {
+        EXPECT_EQ(r.status, *f.status);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OutputFailureTest,
