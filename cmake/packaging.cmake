@@ -1,13 +1,53 @@
-# What is installed, and the packages made of it with cpack: a Debian
-# package from a build for Linux, a zip from a build for Windows.  The
-# time stamps in both come from the commit, so that the same commit gives
-# the same bytes.
+# What is installed, and the package that cpack makes of it: a Debian
+# package, an RPM, or one folder in an archive (a zip for Windows, a
+# tarball for anything else).  The time stamps in all of them come from
+# the commit, so that the same commit gives the same bytes.
 
 set(KUU_MAINTAINER "kuu developers <kuu@example.org>" CACHE STRING
     "The package's maintainer, as Name <address>")
-set(CPACK_PACKAGE_NAME kuu)
+set(KUU_HOMEPAGE "https://example.org/kuu" CACHE STRING
+    "Where the package says the program's home is")
+if(WIN32)
+    set(layout folder)
+else()
+    set(layout deb)
+endif()
+set(KUU_LAYOUT ${layout} CACHE STRING
+    "What an install lays out: deb, rpm, or folder (one folder, for an archive)")
+set_property(CACHE KUU_LAYOUT PROPERTY STRINGS deb rpm folder)
+if(NOT KUU_LAYOUT MATCHES "^(deb|rpm|folder)$")
+    message(FATAL_ERROR "KUU_LAYOUT is deb, rpm or folder, not ${KUU_LAYOUT}")
+endif()
+
+# Debian puts games in /usr/games; Fedora keeps them with the other
+# commands; an archive has everything in its one folder.
+set(KUU_INSTALL_GAMESDIR "" CACHE STRING
+    "Where the program is installed, relative to the prefix (default: the layout's)")
+set(bindir ${KUU_INSTALL_GAMESDIR})
+if(NOT bindir)
+    set(bindir_deb games)
+    set(bindir_rpm ${CMAKE_INSTALL_BINDIR})
+    set(bindir_folder .)
+    set(bindir ${bindir_${KUU_LAYOUT}})
+endif()
+set(docdir ${CMAKE_INSTALL_DOCDIR})
+set(mandir ${CMAKE_INSTALL_MANDIR}/man6)
+set(licensedir ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
+if(KUU_LAYOUT STREQUAL folder)
+    set(docdir .)
+    set(mandir .)
+endif()
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "the kuu developers")
 set(CPACK_PACKAGE_CONTACT "${KUU_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A console quiz that asks how far away the Moon is and answers each guess,\n\
+in whole kilometres, with a hint until one lands within 8 % of 384400 km.\n\
+It reads its guesses from standard input, so it can be played at a terminal\n\
+or driven through pipes. Its texts are Latin-1; in a UTF-8 terminal play it\n\
+through luit -encoding ISO8859-1 kuu.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -17,34 +57,60 @@ find_package(Git QUIET)
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
-if(WIN32)
-    # One folder with the program, the license and a read-me, all with the
-    # line ends of Windows.
-    install(TARGETS kuu RUNTIME DESTINATION .)
-    configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-    configure_file(packaging/README-windows.txt README.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_BINARY_DIR}/README.txt
-        DESTINATION .)
-    set(CPACK_GENERATOR ZIP)
-else()
-    # The program goes where a distribution puts games; the manual page and
-    # the documents go in the places and the form that Debian asks for.
-    set(KUU_INSTALL_GAMESDIR games CACHE STRING
-        "Where the program is installed, relative to the prefix")
-    install(TARGETS kuu RUNTIME DESTINATION ${KUU_INSTALL_GAMESDIR})
-    # A stripped program still holds the compiler's notes, which a
-    # distribution's strip takes out as well.
-    if(CMAKE_STRIP)
-        install(CODE "
-            if(CMAKE_INSTALL_DO_STRIP)
-                execute_process(COMMAND \"${CMAKE_STRIP}\"
-                    --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KUU_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:kuu>\")
-            endif()")
-    endif()
+install(TARGETS kuu RUNTIME DESTINATION ${bindir})
+# A stripped program still holds the compiler's notes, which a
+# distribution's strip takes out as well.
+if(CMAKE_STRIP AND NOT WIN32)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\"
+                --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${bindir}/$<TARGET_FILE_NAME:kuu>\")
+        endif()")
+endif()
 
-    # The copyright file in Debian's machine-readable form, around the
-    # license's own text.
+# gzip -n leaves out the name and the time.
+function(kuu_gzipped source into)
+    cmake_path(GET source FILENAME name)
+    find_program(GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT doc/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} doc/${name}
+        COMMAND ${GZIP} -9nf doc/${name}
+        DEPENDS ${source}
+        VERBATIM)
+    string(MAKE_C_IDENTIFIER "kuu_${name}_gz" target)
+    add_custom_target(${target} ALL DEPENDS doc/${name}.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/doc/${name}.gz DESTINATION ${into})
+endfunction()
+
+if(KUU_LAYOUT STREQUAL folder)
+    # The program, its manual page (not on Windows, which has no reader of
+    # it), the license and a read-me, with the line ends of the system.
+    if(WIN32)
+        set(style CRLF)
+        set(txt .txt)
+        set(readme packaging/README-windows.txt)
+        configure_file(packaging/kuu.cmd kuu.cmd @ONLY NEWLINE_STYLE CRLF)
+        install(FILES ${PROJECT_BINARY_DIR}/kuu.cmd DESTINATION .)
+        set(CPACK_GENERATOR ZIP)
+    else()
+        set(style LF)
+        set(txt "")
+        set(readme packaging/README-linux.txt)
+        install(FILES ${PROJECT_BINARY_DIR}/kuu.6 DESTINATION .)
+        string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
+        set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
+        set(CPACK_GENERATOR TGZ)
+    endif()
+    configure_file(LICENSE LICENSE${txt} @ONLY NEWLINE_STYLE ${style})
+    configure_file(${readme} README${txt} @ONLY NEWLINE_STYLE ${style})
+    install(FILES ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
+        DESTINATION .)
+
+elseif(KUU_LAYOUT STREQUAL deb)
+    # The manual page and the documents in the places and the form that
+    # Debian asks for: the copyright file in its machine-readable form,
+    # around the license's own text.
     file(READ LICENSE license)
     string(FIND "${license}" "Permission is hereby granted" start)
     string(SUBSTRING "${license}" ${start} -1 license)
@@ -52,36 +118,70 @@ else()
     string(REPLACE "\n" "\n " license " ${license}")
     string(REPLACE "\n \n" "\n .\n" KUU_LICENSE "${license}")
     configure_file(packaging/copyright.in doc/copyright @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${docdir})
+    kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
+    kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
 
-    # gzip -n leaves out the name and the time.
-    find_program(GZIP gzip REQUIRED)
-    set(gzipped "")
-    foreach(source IN ITEMS ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_SOURCE_DIR}/changelog)
-        cmake_path(GET source FILENAME name)
-        add_custom_command(OUTPUT doc/${name}.gz
-            COMMAND ${CMAKE_COMMAND} -E copy ${source} doc/${name}
-            COMMAND ${GZIP} -9nf doc/${name}
-            DEPENDS ${source}
-            VERBATIM)
-        list(APPEND gzipped ${PROJECT_BINARY_DIR}/doc/${name}.gz)
-    endforeach()
-    add_custom_target(gzipped ALL DEPENDS ${gzipped})
-
-    install(FILES ${PROJECT_BINARY_DIR}/doc/kuu.6.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-    set(CPACK_PACKAGE_DESCRIPTION
-        "A console quiz that asks how far away the Moon is and answers each guess,\n\
-in whole kilometres, with a hint until one lands within 8 % of 384400 km.\n\
-It reads its guesses from standard input, so it can be played at a terminal\n\
-or driven through pipes. Its texts are Latin-1; in a UTF-8 terminal play it\n\
-through luit -encoding ISO8859-1 kuu.")
+    set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_SUGGESTS "luit | x11-utils")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
+else()
+    # Fedora's layout: the manual page gzipped, the changelog as it is, the
+    # license where the license files go, and no folder of the system's
+    # owned by the package.  The files are copied into the build first:
+    # rpmbuild moves the time of every file newer than the commit back to
+    # the commit's, and a copy is newer, wherever the source was checked
+    # out and whenever.
+    configure_file(changelog doc/changelog COPYONLY)
+    configure_file(LICENSE doc/LICENSE COPYONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
+    install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
+    kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
+
+    set(CPACK_GENERATOR RPM)
+    set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+    set(CPACK_RPM_PACKAGE_LICENSE MIT)
+    set(CPACK_RPM_PACKAGE_GROUP Amusements/Games)
+    set(CPACK_RPM_PACKAGE_URL "${KUU_HOMEPAGE}")
+    set(CPACK_PACKAGE_RELOCATABLE OFF)
+    set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+    set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/man /usr/share/man/man6 /usr/share/licenses)
+    set(CPACK_RPM_USER_FILELIST
+        "%doc /usr/${docdir}/changelog"
+        "%license /usr/${licensedir}/LICENSE")
+    # No build host and no build time but the commit's in the package.
+    set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KUU_MAINTAINER}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1")
+
+    # The changelog once more, in the form of a spec file's: the newest
+    # entry first, each headed by its date, its author and its release.
+    file(STRINGS changelog lines)
+    set(entries "")
+    set(items "")
+    foreach(line IN LISTS lines)
+        string(REPLACE "%" "%%" line "${line}")
+        if(line MATCHES "^kuu \\(([^)]+)\\)")
+            set(version ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^  \\* (.*)")
+            string(APPEND items "- ${CMAKE_MATCH_1}\n")
+        elseif(line MATCHES "^    (.*)")
+            string(APPEND items "  ${CMAKE_MATCH_1}\n")
+        elseif(line MATCHES "^ -- (.+)  ([A-Za-z]+), ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
+            string(APPEND entries "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} "
+                "${CMAKE_MATCH_3} ${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${version}-1\n"
+                "${items}\n")
+            set(items "")
+        endif()
+    endforeach()
+    string(STRIP "${entries}" entries)
+    file(WRITE ${PROJECT_BINARY_DIR}/rpm-changelog "${entries}\n")
+    set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 endif()
 include(CPack)

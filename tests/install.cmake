@@ -1,6 +1,6 @@
-# Installs the build in BUILD under PREFIX and checks that each of FILES and
-# GZIPPED (comma-separated, relative to PREFIX) is there, and that each of
-# GZIPPED is gzip data that holds neither a file name nor a time.
+# Installs the build in BUILD under PREFIX and checks that it lays out
+# exactly FILES and GZIPPED (comma-separated, relative to PREFIX), and that
+# each of GZIPPED is gzip data that holds neither a file name nor a time.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
     RESULT_VARIABLE failed)
@@ -9,11 +9,13 @@ if(failed)
 endif()
 string(REPLACE "," ";" FILES "${FILES}")
 string(REPLACE "," ";" GZIPPED "${GZIPPED}")
-foreach(path IN LISTS FILES GZIPPED)
-    if(NOT EXISTS ${PREFIX}/${path})
-        message(FATAL_ERROR "not installed: ${path}")
-    endif()
-endforeach()
+set(expected ${FILES} ${GZIPPED})
+list(SORT expected)
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
+endif()
 foreach(path IN LISTS GZIPPED)
     # magic, method, flags, then four bytes of time
     file(READ ${PREFIX}/${path} header LIMIT 8 HEX)

@@ -1,5 +1,5 @@
 # Checks that the manual page MANUAL, the newest entry of CHANGELOG, the
-# packages that the cpack configuration PACKAGING makes, and the packages
+# package that the cpack configuration PACKAGING makes, and every package
 # that README names all name VERSION.
 string(REPLACE "." "\\." version "${VERSION}")
 file(STRINGS ${MANUAL} heading REGEX "^\\.TH ")
@@ -20,7 +20,8 @@ if(NOT CPACK_PACKAGE_VERSION STREQUAL VERSION OR
 endif()
 
 file(READ ${README} readme)
-foreach(name IN ITEMS "kuu_${VERSION}_amd64.deb" "kuu-${VERSION}-win64.zip")
+foreach(name IN ITEMS "kuu_${VERSION}_amd64.deb" "kuu-${VERSION}-1.x86_64.rpm"
+        "kuu-${VERSION}-linux-x86_64.tar.gz" "kuu-${VERSION}-win64.zip")
     string(FIND "${readme}" "${name}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "README.md does not name ${name}")

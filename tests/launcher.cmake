@@ -1,0 +1,23 @@
+# Runs the Windows launcher LAUNCHER with RUNNER, as a double-click would
+# run it but with a game piped in: the whole game shows, and then the
+# launcher waits for a key before the window may close.
+cmake_path(GET LAUNCHER PARENT_PATH folder)
+cmake_path(GET LAUNCHER FILENAME launcher)
+set(game ${CMAKE_CURRENT_BINARY_DIR}/launcher-game)
+set(shown ${CMAKE_CURRENT_BINARY_DIR}/launcher-shown)
+file(WRITE ${game} "100\n384400\n")
+separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
+# Into a file, and compared in hexadecimal: CMake reads CR LF as LF.
+execute_process(COMMAND ${runner} cmd /c ${launcher}
+    WORKING_DIRECTORY ${folder}
+    INPUT_FILE ${game}
+    OUTPUT_FILE ${shown} ERROR_VARIABLE err)
+file(READ ${shown} out HEX)
+set(played "Kui kaugel on Kuu?\r\nTee oma pakkumine: Kuu on kaugemal\r\n")
+string(APPEND played "Tee oma pakkumine: Tubli! Kuu on 384400 km kaugusel\r\n")
+string(HEX "${played}" played)
+string(FIND "${out}" "${played}" at)
+if(NOT at EQUAL 0 OR out STREQUAL played OR NOT err STREQUAL "")
+    file(READ ${shown} out)
+    message(FATAL_ERROR "the launcher did not play and then pause:\n${out}${err}")
+endif()
