@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
-#include <sstream>
+#include <limits>
 #include <string>
+#include <system_error>
 
 constexpr std::int32_t KAUGUS = 384400;  // km to the Moon
 constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
@@ -25,7 +27,6 @@ int main()
     std::size_t koht = 0;    // the next character in `puhver`
     std::size_t pikkus = 0;  // how much of `puhver` holds input
     std::string valjund;
-    std::istringstream arv;
     std::string margid;
 
     valjund = "Kui kaugel on Kuu?\n";
@@ -106,9 +107,12 @@ int main()
         // A number too large for 32 bits is read as the extreme of its
         // sign, which is plainly too far, so it gets its hint.
         std::int32_t vastus = 0;
-        arv.str(margid);
-        arv.clear();
-        arv >> vastus;
+        const char* algus = margid.data() + (margid[0] == '+' ? 1 : 0);
+        if (std::from_chars(algus, margid.data() + margid.size(), vastus).ec ==
+            std::errc::result_out_of_range)
+            vastus = margid[0] == '-'
+                         ? std::numeric_limits<std::int32_t>::min()
+                         : std::numeric_limits<std::int32_t>::max();
 
         // In floating point the difference cannot wrap around.
         float viga = static_cast<float>(vastus) - static_cast<float>(KAUGUS);
