@@ -106,7 +106,7 @@ public:
     int finish(const std::string& rest);
 
 private:
-    bool terminal() const { return over_ != Over::Pipes; }
+    [[nodiscard]] bool terminal() const { return over_ != Over::Pipes; }
     bool readSome(std::chrono::steady_clock::time_point until);
 
     Over over_;
