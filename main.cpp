@@ -44,15 +44,15 @@ int main()
             if (koht == pikkus) {
                 koht = 0;
                 pikkus = 0;
-                if (!valjund.empty())
+                if (!valjund.empty()) {
                     pikkus = static_cast<std::size_t>(
                         std::cin.readsome(puhver.data(), puhver.size()));
-                if (!valjund.empty() &&
-                    (pikkus == 0 || valjund.size() >= 1 << 16)) {
-                    std::cout << valjund << std::flush;
-                    valjund.clear();
-                    if (!std::cout)
-                        return 1;
+                    if (pikkus == 0 || valjund.size() >= 1 << 16) {
+                        std::cout << valjund << std::flush;
+                        valjund.clear();
+                        if (!std::cout)
+                            return 1;
+                    }
                 }
                 // A library may never say that anything is at hand, so the
                 // character waited for is taken through the stream itself:
