@@ -156,7 +156,7 @@ else()
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1")
 
-    # The changelog once more, in the form of a spec file's: the newest
+    # The changelog once more, in the form that rpm keeps it in: the newest
     # entry first, each headed by its date, its author and its release.
     file(STRINGS changelog lines)
     set(entries "")
