@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 
@@ -145,6 +146,22 @@ Pipe makePipe()
     return fds;
 }
 
+// In the child: `in`, `out` and `err` become its standard streams (no
+// standard output where `out` is -1), and the pipes' own ends are closed.
+void placeStreams(int in, int out, int err, std::initializer_list<Pipe> pipes)
+{
+    moveTo(in, 0);
+    if (out < 0)
+        close(1);
+    else
+        moveTo(out, 1);
+    moveTo(err, 2);
+    for (const Pipe& fds : pipes)
+        for (int fd : fds)
+            if (fd > 2)
+                close(fd);
+}
+
 pid_t forked()
 {
     pid_t pid = fork();
@@ -233,16 +250,7 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
 
     pid_t pid = forked();
     if (pid == 0) {
-        moveTo(inFd, 0);
-        if (outFd < 0)
-            close(1);
-        else
-            moveTo(outFd, 1);
-        moveTo(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0],
-                       errPipe[1]})
-            if (fd > 2)
-                close(fd);
+        placeStreams(inFd, outFd, errPipe[1], {inPipe, outPipe, errPipe});
         execProgram(args);
     }
 
@@ -368,13 +376,8 @@ Session::Session(Over over) : over_(over)
         Pipe outPipe = makePipe();
         pid_ = forked();
         if (pid_ == 0) {
-            moveTo(inPipe[0], 0);
-            moveTo(outPipe[1], 1);
-            moveTo(errPipe[1], 2);
-            for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1],
-                           errPipe[0], errPipe[1]})
-                if (fd > 2)
-                    close(fd);
+            placeStreams(inPipe[0], outPipe[1], errPipe[1],
+                         {inPipe, outPipe, errPipe});
             execProgram({});
         }
         close(inPipe[0]);
