@@ -3,121 +3,113 @@
 // The texts are single-byte Latin-1, as a console in an Estonian or Western
 // code page shows them: the a-umlaut of "lahemal" is the one byte 0xE4.
 
-#include <array>
-#include <cctype>
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <limits>
 #include <string>
-#include <system_error>
+#include <string_view>
+
+using namespace std::literals;
 
 constexpr std::int32_t KAUGUS = 384400;  // km to the Moon
 constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
 
 int main()
 {
-    // The input is taken in blocks of whatever is at hand, so that the
-    // program knows when the next character would have to be waited for.
-    // The texts gather in `valjund` until then, or until they make a
-    // large piece, and go out in one write instead of one each.
+    // The input is taken a character at a time from the stream's buffer,
+    // which can tell how much of it is at hand.  The texts gather in
+    // `valjund` until the next character would have to be waited for, or
+    // until they make a large piece, and go out in one write, not one each.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    std::array<char, 1 << 16> puhver;
-    std::size_t koht = 0;    // the next character in `puhver`
-    std::size_t pikkus = 0;  // how much of `puhver` holds input
-    std::string valjund;
-    std::string margid;
+    std::streambuf& sisend = *std::cin.rdbuf();
+    std::string valjund = "Kui kaugel on Kuu?\n";
+    std::streamsize valmis = 0;  // how many characters are surely at hand
 
-    valjund = "Kui kaugel on Kuu?\n";
+    // The character to judge next: it ends one word and may begin the
+    // next.  Once it is the end of input it stays so, and nothing more is
+    // read, as with the stream's own end-of-file state.
+    int c = ' ';
     for (;;) {
         valjund += "Tee oma pakkumine: ";
 
-        // One word, a character at a time.  Only while there is something
-        // to show does it matter whether the next character is at hand:
-        // if it is not, all that is written goes out before the wait, even
-        // in the middle of a number.  A full disk or a closed output must
-        // not look like a game that went on.
-        margid.clear();
-        bool sona = false;  // a word that is no number, being passed over
-        for (;; ++koht) {
-            if (koht == pikkus) {
-                koht = 0;
-                pikkus = 0;
-                if (!valjund.empty()) {
-                    pikkus = static_cast<std::size_t>(
-                        std::cin.readsome(puhver.data(), puhver.size()));
-                    if (pikkus == 0 || valjund.size() >= 1 << 16) {
-                        std::cout << valjund << std::flush;
-                        valjund.clear();
-                        if (!std::cout)
-                            return 1;
-                    }
-                }
-                // A library may never say that anything is at hand, so the
-                // character waited for is taken through the stream itself:
-                // `pikkus` counts only what was read, and `koht` stays
-                // below it.
-                if (pikkus == 0) {
-                    int c = std::cin.get();
-                    if (c == std::char_traits<char>::eof())
-                        break;
-                    puhver[0] = static_cast<char>(c);
-                    pikkus = 1;
-                }
-            }
-
-            // `margid` keeps what can make a number: a sign, then digits
-            // without leading zeros and no more of them than it takes to
-            // be out of range, so a number of any length fits in a few
-            // bytes.  The character that ends a number is left for the
-            // next word.
-            int c = static_cast<unsigned char>(puhver[koht]);
-            if (std::isspace(c)) {
-                if (sona || !margid.empty())
+        // A number's value is built as its digits come, held at a bound
+        // past the 32-bit range: leading zeros change nothing, and a number
+        // of any length fits.  The character that ends a number is left
+        // for the next word.
+        std::int64_t arv = 0;
+        bool numbrid = false;  // a digit has come
+        int mark = 0;          // the sign before the digits, if any
+        bool sona = false;     // a word that is no number, being passed over
+        for (;;) {
+            if (c == std::char_traits<char>::eof())
+                break;
+            if (c >= '0' && c <= '9' && !sona) {
+                arv = std::min(arv * 10 + (c - '0'), std::int64_t{1} << 32);
+                numbrid = true;
+            } else if (c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
+                       c == '\f' || c == '\r') {
+                if (sona || numbrid || mark != 0)
                     break;
             } else if (sona) {
-                continue;
-            } else if (std::isdigit(c)) {
-                if (margid.ends_with('0') &&
-                    margid.size() == (std::isdigit(margid[0]) ? 1U : 2U))
-                    margid.back() = static_cast<char>(c);
-                else if (margid.size() < 12)
-                    margid += static_cast<char>(c);
-            } else if (margid.empty() && (c == '+' || c == '-')) {
-                margid += static_cast<char>(c);
-            } else if (margid.empty() || !std::isdigit(margid.back())) {
+                // passed over, up to the next blank
+            } else if (!numbrid && mark == 0 && (c == '+' || c == '-')) {
+                mark = c;
+            } else if (!numbrid) {
                 sona = true;
             } else {
                 break;
+            }
+
+            // All that is written goes out before a read that may wait,
+            // even in the middle of a number; what is at hand is asked
+            // only then, and in steps that keep the pieces to a bounded
+            // size.  A full disk or a closed output must not look like a
+            // game that went on.
+            if (valmis <= 0 && !valjund.empty()) {
+                valmis = std::min<std::streamsize>(sisend.in_avail(), 1 << 16);
+                if (valmis <= 0 || valjund.size() >= 1 << 16) {
+                    std::cout << valjund << std::flush;
+                    valjund.clear();
+                    if (!std::cout)
+                        return 1;
+                }
+            }
+            --valmis;
+            // A read that returns nothing is the end of input, whatever
+            // was said to be at hand: a terminal's end-of-file key comes
+            // as such a read, with more input behind it.  A read that
+            // fails ends it too, as the stream itself would have it.
+            try {
+                c = sisend.sbumpc();
+            } catch (...) {
+                c = std::char_traits<char>::eof();
             }
         }
 
         // End of input, or a read error, ends the game: finish the prompt's
         // line and say that no right guess was made.
-        if (margid.empty() && !sona) {
+        if (!numbrid && mark == 0 && !sona) {
             std::cout << valjund << '\n' << std::flush;
             return 1;
         }
 
         // Anything but a number is passed over, without a word.
-        if (sona || !std::isdigit(margid.back()))
+        if (sona || !numbrid)
             continue;
 
         // A number too large for 32 bits is read as the extreme of its
         // sign, which is plainly too far, so it gets its hint.
-        std::int32_t vastus = 0;
-        const char* algus = margid.data() + (margid[0] == '+' ? 1 : 0);
-        if (std::from_chars(algus, margid.data() + margid.size(), vastus).ec ==
-            std::errc::result_out_of_range)
-            vastus = margid[0] == '-'
-                         ? std::numeric_limits<std::int32_t>::min()
-                         : std::numeric_limits<std::int32_t>::max();
+        auto vastus = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            mark == '-' ? -arv : arv, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max()));
 
         // In floating point the difference cannot wrap around.
         float viga = static_cast<float>(vastus) - static_cast<float>(KAUGUS);
         if (viga < -LUBATUD || viga > LUBATUD) {
-            valjund += viga < 0 ? "Kuu on kaugemal\n" : "Kuu on l\xe4hemal\n";
+            valjund +=
+                viga < 0 ? "Kuu on kaugemal\n"sv : "Kuu on l\xe4hemal\n"sv;
             continue;
         }
         break;

@@ -5,12 +5,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-// Where forkpty is declared differs: glibc and musl, then macOS, NetBSD
+// Where openpty is declared differs: glibc and musl, then macOS, NetBSD
 // and OpenBSD, then FreeBSD.
 #if defined(KUU_HAVE_PTY_H)
 #include <pty.h>
@@ -349,28 +350,45 @@ Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
     return launch("", input, Input::File, out, args);
 }
 
-Session::Session(Over over) : over_(over)
+Session::Session(Over over) : Session(over, "") {}
+
+Session::Session(Over over, const std::string& typedAhead) : over_(over)
 {
     Pipe errPipe = makePipe();
     if (terminal()) {
-        pid_ = forkpty(&out_, nullptr, nullptr, nullptr);
-        if (pid_ < 0)
-            throw std::runtime_error("forkpty");
+        // The terminal is set up, and what is typed ahead has reached its
+        // queue, before the program exists.  Polling the terminal's own
+        // side waits until the typed bytes have been taken in.
+        int side = -1;
+        if (openpty(&out_, &side, nullptr, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty");
+        termios t{};
+        if (tcgetattr(side, &t) != 0)
+            throw std::runtime_error("tcgetattr");
+        if (over == Over::Terminal)
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        t.c_cc[VEOF] = endOfFileKey;
+        if (tcsetattr(side, TCSANOW, &t) != 0)
+            throw std::runtime_error("tcsetattr");
+        in_ = out_;
+        if (!typedAhead.empty()) {
+            send(typedAhead);
+            pollfd queued = {side, POLLIN, 0};
+            poll(&queued, 1,
+                 static_cast<int>(scaled(std::chrono::seconds(5)).count()));
+        }
+        pid_ = forked();
         if (pid_ == 0) {
-            moveTo(errPipe[1], 2);
-            close(errPipe[0]);
-            close(errPipe[1]);
-            if (over == Over::Terminal) {
-                termios t{};
-                if (tcgetattr(0, &t) != 0)
-                    childFailed("tcgetattr");
-                t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-                if (tcsetattr(0, TCSANOW, &t) != 0)
-                    childFailed("tcsetattr");
-            }
+            // The terminal becomes the controlling one of a new session.
+            if (setsid() < 0 || ioctl(side, TIOCSCTTY, 0) != 0)
+                childFailed("setsid");
+            placeStreams(side, side, errPipe[1], {errPipe});
+            if (side > 2)
+                close(side);
+            close(out_);
             execProgram({});
         }
-        in_ = out_;
+        close(side);
     } else {
         Pipe inPipe = makePipe();
         Pipe outPipe = makePipe();
@@ -449,11 +467,8 @@ void Session::expect(const std::string& text, std::chrono::milliseconds limit)
 
 void Session::handOver() const
 {
-    if (!terminal())
-        return;
-    termios t{};
-    tcgetattr(in_, &t);
-    send(std::string(1, static_cast<char>(t.c_cc[VEOF])));
+    if (terminal())
+        send(std::string(1, endOfFileKey));
 }
 
 int Session::finish(const std::string& rest)
@@ -464,6 +479,11 @@ int Session::finish(const std::string& rest)
         close(in_);
         in_ = -1;
     }
+    return ends(rest);
+}
+
+int Session::ends(const std::string& rest)
+{
     expect(rest);
 
     int wstatus = 0;

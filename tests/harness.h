@@ -75,7 +75,13 @@ public:
                           // is typed
     };
 
+    // At a terminal, the end-of-file key is Ctrl-D.
+    static constexpr char endOfFileKey = '\x04';
+
     explicit Session(Over over);
+    // At a terminal: `typedAhead` is typed before the program starts, so
+    // that all of it waits in the terminal's queue before the first read.
+    Session(Over over, const std::string& typedAhead);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -104,6 +110,9 @@ public:
     // for the program to exit and returns its status; fails the test if more
     // output than `rest` comes or anything is written to standard error.
     int finish(const std::string& rest);
+
+    // The same for a program that ends by itself: nothing more is sent.
+    int ends(const std::string& rest);
 
 private:
     [[nodiscard]] bool terminal() const { return over_ != Over::Pipes; }

@@ -107,6 +107,44 @@ TEST(EchoingTerminal, ShowsEachLineThenItsAnswer)
     EXPECT_EQ(s.finish(""), 0);
 }
 
+// Everything is typed before the program reads a thing, so that the
+// terminal holds it all at once: the end-of-file key ends the input where
+// it stands, at the start of a line or after a word it has handed over,
+// whatever comes after it.
+struct TypedAhead {
+    // cppcheck-suppress unusedStructMember ; it names the test, below
+    const char* name;
+    std::string typed;
+    std::string shown;
+};
+
+const char EOT = Session::endOfFileKey;
+
+const std::vector<TypedAhead> typedAhead = {
+    {"EndAfterALine", "100\n" + std::string{EOT} + "384400\n", Q + P + FAR + P},
+    {"EndFirstOfAll", std::string{EOT} + "384400\n", Q + P},
+    {"EndTwiceAfterALine", "100\n" + std::string{EOT, EOT} + "384400\n",
+     Q + P + FAR + P},
+    {"EndAfterAHandedOverWord", "100" + std::string{EOT, EOT} + "384400\n",
+     Q + P + FAR + P},
+    {"EndAfterAHandedOverSign", "+" + std::string{EOT, EOT} + "384400\n",
+     Q + P + P},
+};
+
+class TypedAheadLive : public ::testing::TestWithParam<TypedAhead> {};
+
+TEST_P(TypedAheadLive, EndsAtTheEndOfFileKey)
+{
+    const TypedAhead& t = GetParam();
+    Session s{Session::Over::Terminal, t.typed};
+    EXPECT_EQ(s.ends(s.shown(t.shown + "\n")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TypedAheadLive, ::testing::ValuesIn(typedAhead),
+                         [](const auto& p) {
+                             return std::string(p.param.name);
+                         });
+
 // The input stops in the middle of a word: all that came before it shows
 // while the program waits for the rest, and the rest completes the word.
 struct Cut {
@@ -125,6 +163,8 @@ const std::vector<Cut> cuts = {
     {"Sign", "100\n+", FAR + P, "384400\n", RIGHT},
     {"LeadingZeros", "100\n" + std::string(1000, '0'), FAR + P, "384400\n",
      RIGHT},
+    {"SignedLeadingZeros", "100\n+" + std::string(1000, '0'), FAR + P,
+     "384400\n", RIGHT},
 };
 
 class CutLive

@@ -90,7 +90,12 @@ std::string token(std::mt19937& random)
         } else if (pick(random) < 15) {
             sign = "+";
         }
-        std::string zeros(pick(random) < 20 ? random() % 4 : 0, '0');
+        // Now and then more leading zeros than a number has digits.
+        int many = pick(random);
+        std::string zeros(many < 20   ? random() % 4
+                          : many < 25 ? random() % 30
+                                      : 0,
+                          '0');
         return sign + zeros + digits;
     }
     if (kind < 65)

@@ -59,6 +59,10 @@ const std::vector<Transcript> transcripts = {
     // How numbers are read.
     {"PlusSign", "+384400\n", Q + RIGHT, 0},
     {"LeadingZerosAreDecimal", "000384400\n", Q + RIGHT, 0},
+    {"ManyZerosAfterASign", "-0000000000000000001\n+00000000000000384399\n",
+     Q + FAR + RIGHT, 0},
+    {"ManyZerosThenTooFar", "+000000000000002147483648\n384400\n",
+     Q + NEAR + RIGHT, 0},
     {"HexIsNotRead", "0x5DD90\n384400\n", Q + FAR + DROPPED + RIGHT, 0},
     {"SeveralOnOneLine", "100 999999 384400\n", Q + FAR + NEAR + RIGHT, 0},
     {"ThousandsApart", "384 400\n384400\n", Q + FAR + FAR + RIGHT, 0},
