@@ -47,6 +47,15 @@ std::string program()
     return setting("KUU_PROGRAM", KUU_PROGRAM);
 }
 
+}  // namespace
+
+std::string runner()
+{
+    return setting("KUU_RUNNER", KUU_RUNNER);
+}
+
+namespace {
+
 // The test writes into pipes that the program may have closed by exiting;
 // the program itself gets the default back before it starts.
 const bool pipeSignalIgnored = [] {
@@ -74,8 +83,8 @@ void moveTo(int from, int to)
 {
     // The runner may come with options of its own, separated by blanks.
     std::vector<std::string> words;
-    std::istringstream runner(setting("KUU_RUNNER", KUU_RUNNER));
-    for (std::string word; runner >> word;)
+    std::istringstream given(runner());
+    for (std::string word; given >> word;)
         words.push_back(word);
     words.push_back(program());
     words.insert(words.end(), args.begin(), args.end());

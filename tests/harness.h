@@ -10,6 +10,9 @@
 //   KUU_LINE_END    "crlf" where each newline goes out as CR LF (optional)
 //   KUU_TIME_SCALE  a factor for every time limit, for a slow runner
 //                   (optional; 1 by default)
+// and, in the environment only:
+//   KUU_STREAMS     how many random streams each shard of the property
+//                   suite tries (optional; 750 by default)
 #pragma once
 
 #include <chrono>
@@ -54,6 +57,9 @@ Result run(const std::string& input, Input in = Input::File,
 // start; a large input can be written to it piece by piece.
 Result run(std::FILE* input, Output out = Output::Capture,
            const std::vector<std::string>& args = {});
+
+// The runner in effect, if any.
+std::string runner();
 
 // `text` with each "\n" as the line end the program is expected to write.
 std::string lines(const std::string& text);

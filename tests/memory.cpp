@@ -45,6 +45,9 @@ class Memory : public ::testing::TestWithParam<LongInput> {};
 
 TEST_P(Memory, StaysBounded)
 {
+    if (!harness::runner().empty())
+        GTEST_SKIP() << "the program runs under a runner, whose memory is not "
+                        "the program's";
     const LongInput& t = GetParam();
     // The input goes to the file piece by piece, so that the test itself
     // stays small when it starts the program.

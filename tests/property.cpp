@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -134,14 +136,28 @@ std::string shown(const std::string& bytes)
     return text.str();
 }
 
-// Four shards of 750 cases, each with a fixed seed, so that they can run side
-// by side.
+// How many streams each shard tries: 750, or fewer where KUU_STREAMS says
+// so, for a slow runner.
+int streams()
+{
+    const char* text = std::getenv("KUU_STREAMS");
+    if (!text)
+        return 750;
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || n < 1 || n > 750)
+        throw std::runtime_error(
+            std::string("KUU_STREAMS is not from 1 to 750: ") + text);
+    return static_cast<int>(n);
+}
+
+// Four shards, each with a fixed seed, so that they can run side by side.
 class Property : public ::testing::TestWithParam<int> {};
 
 TEST_P(Property, ProgramMatchesModel)
 {
     std::mt19937 random(static_cast<unsigned>(20261220 + GetParam()));
-    for (int n = 0; n < 750; ++n) {
+    for (int n = 0, count = streams(); n < count; ++n) {
         std::string input;
         for (auto tokens = random() % 12 + 1; tokens > 0; --tokens)
             input += blanks(random) + token(random);
