@@ -1,6 +1,7 @@
 # Installs the build in BUILD under PREFIX, stripped as it is shipped, and
 # checks with READELF that the program names no program interpreter and no
-# shared library; then plays a game with it to the end.
+# shared library; then plays a game with it to the end, started with RUNNER
+# if one is named.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
     RESULT_VARIABLE failed)
@@ -21,7 +22,8 @@ foreach(needs IN ITEMS "INTERP" "\\(NEEDED\\)")
 endforeach()
 
 file(WRITE ${PREFIX}/game "100\n384400\n")
-execute_process(COMMAND ${program} INPUT_FILE ${PREFIX}/game
+separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
+execute_process(COMMAND ${runner} ${program} INPUT_FILE ${PREFIX}/game
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT out MATCHES "Tubli! Kuu on 384400 km kaugusel\n$" OR NOT err STREQUAL ""
    OR NOT status EQUAL 0)

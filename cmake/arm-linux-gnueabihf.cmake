@@ -1,0 +1,7 @@
+# 32-bit ARM with hardware floating point, ARMv7 (Debian's armhf), as on a
+# Raspberry Pi 2 or later with a 32-bit system: Debian's
+# g++-arm-linux-gnueabihf, and qemu-arm to run it.
+set(CMAKE_SYSTEM_PROCESSOR armhf)
+set(KUU_TRIPLET arm-linux-gnueabihf)
+set(KUU_EMULATOR qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

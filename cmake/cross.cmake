@@ -1,0 +1,32 @@
+# The program cross-built for KUU_CROSS_TOOLCHAIN's processor, in trees of
+# its own beside this one: `cross`, as the Debian package has it, and
+# `cross-static`, linked statically, as the tarball has it.  The tests are
+# built here, for this machine, and run that program under the emulator
+# that the toolchain file names.
+include(ExternalProject)
+
+block(PROPAGATE KUU_CROSS_EMULATOR)
+    include(${KUU_CROSS_TOOLCHAIN})
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " KUU_CROSS_EMULATOR)
+endblock()
+
+set(cross_args
+    -DCMAKE_TOOLCHAIN_FILE=${KUU_CROSS_TOOLCHAIN}
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+    -DBUILD_TESTING=OFF
+    -DKUU_MAINTAINER=${KUU_MAINTAINER}
+    -DKUU_HOMEPAGE=${KUU_HOMEPAGE})
+foreach(tree IN ITEMS cross cross-static)
+    set(args ${cross_args})
+    if(tree STREQUAL cross-static)
+        list(APPEND args -DKUU_STATIC=ON -DKUU_LAYOUT=folder)
+    endif()
+    ExternalProject_Add(kuu_${tree}
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${PROJECT_BINARY_DIR}/${tree}
+        PREFIX ${PROJECT_BINARY_DIR}/${tree}-steps
+        CMAKE_ARGS ${args}
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND "")
+endforeach()

@@ -1,0 +1,15 @@
+# What the Linux cross-builds share: Debian's cross compiler for KUU_TRIPLET,
+# whose libraries live under /usr/KUU_TRIPLET, and qemu-user to run what it
+# builds, with that folder as the program's root for its loader and its
+# shared libraries.  Each toolchain file beside this one names the triplet,
+# the processor and the emulator.
+set(CMAKE_SYSTEM_NAME Linux)
+
+set(CMAKE_CXX_COMPILER ${KUU_TRIPLET}-g++)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KUU_EMULATOR} -L /usr/${KUU_TRIPLET})
+
+set(CMAKE_FIND_ROOT_PATH /usr/${KUU_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,6 @@
+# IBM Z, 64-bit and big-endian (Debian's s390x): Debian's
+# g++-s390x-linux-gnu, and qemu-s390x to run it.
+set(CMAKE_SYSTEM_PROCESSOR s390x)
+set(KUU_TRIPLET s390x-linux-gnu)
+set(KUU_EMULATOR qemu-s390x)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
