@@ -32,6 +32,7 @@ if(NOT bindir)
 endif()
 set(docdir ${CMAKE_INSTALL_DOCDIR})
 set(mandir ${CMAKE_INSTALL_MANDIR}/man6)
+set(mandir_et ${CMAKE_INSTALL_MANDIR}/et/man6)
 set(licensedir ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
@@ -65,18 +66,23 @@ if(CMAKE_STRIP AND NOT WIN32)
         endif()")
 endif()
 
-# gzip -n leaves out the name and the time.
+# gzip -n leaves out the name and the time.  The file is installed as
+# NAME.gz if a name is given, and under its own name otherwise.
 function(kuu_gzipped source into)
     cmake_path(GET source FILENAME name)
+    if(ARGC GREATER 2)
+        set(name ${ARGV2})
+    endif()
+    set(gzipped doc/${into}/${name}.gz)
     find_program(GZIP gzip REQUIRED)
-    add_custom_command(OUTPUT doc/${name}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${source} doc/${name}
-        COMMAND ${GZIP} -9nf doc/${name}
+    add_custom_command(OUTPUT ${gzipped}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} doc/${into}/${name}
+        COMMAND ${GZIP} -9nf doc/${into}/${name}
         DEPENDS ${source}
         VERBATIM)
-    string(MAKE_C_IDENTIFIER "kuu_${name}_gz" target)
-    add_custom_target(${target} ALL DEPENDS doc/${name}.gz)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/${name}.gz DESTINATION ${into})
+    string(MAKE_C_IDENTIFIER "kuu_${into}_${name}_gz" target)
+    add_custom_target(${target} ALL DEPENDS ${gzipped})
+    install(FILES ${PROJECT_BINARY_DIR}/${gzipped} DESTINATION ${into})
 endfunction()
 
 if(KUU_LAYOUT STREQUAL folder)
@@ -86,6 +92,7 @@ if(KUU_LAYOUT STREQUAL folder)
         set(style CRLF)
         set(txt .txt)
         set(readme packaging/README-windows.txt)
+        set(loemind packaging/LOEMIND-windows.txt)
         configure_file(packaging/kuu.cmd kuu.cmd @ONLY NEWLINE_STYLE CRLF)
         install(FILES ${PROJECT_BINARY_DIR}/kuu.cmd DESTINATION .)
         set(CPACK_GENERATOR ZIP)
@@ -93,6 +100,7 @@ if(KUU_LAYOUT STREQUAL folder)
         set(style LF)
         set(txt "")
         set(readme packaging/README-linux.txt)
+        set(loemind packaging/LOEMIND-linux.txt)
         # What the read-me says the program runs on.
         set(processor_x86_64 x86-64)
         set(processor_aarch64 "64-bit ARM (arm64, aarch64)")
@@ -103,14 +111,17 @@ if(KUU_LAYOUT STREQUAL folder)
         if(NOT KUU_PROCESSOR)
             set(KUU_PROCESSOR ${CMAKE_SYSTEM_PROCESSOR})
         endif()
-        install(FILES ${PROJECT_BINARY_DIR}/kuu.6 DESTINATION .)
+        install(FILES ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_BINARY_DIR}/kuu.et.6
+            DESTINATION .)
         string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
         set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
         set(CPACK_GENERATOR TGZ)
     endif()
     configure_file(LICENSE LICENSE${txt} @ONLY NEWLINE_STYLE ${style})
     configure_file(${readme} README${txt} @ONLY NEWLINE_STYLE ${style})
+    configure_file(${loemind} LOEMIND${txt} @ONLY NEWLINE_STYLE ${style})
     install(FILES ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
+        ${PROJECT_BINARY_DIR}/LOEMIND${txt}
         DESTINATION .)
 
 elseif(KUU_LAYOUT STREQUAL deb)
@@ -126,6 +137,7 @@ elseif(KUU_LAYOUT STREQUAL deb)
     configure_file(packaging/copyright.in doc/copyright @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${docdir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
+    kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
     kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
 
     set(CPACK_GENERATOR DEB)
@@ -159,6 +171,7 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
     install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
+    kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
 
     set(CPACK_GENERATOR RPM)
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
@@ -169,12 +182,16 @@ else()
     set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
     set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
     set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-        /usr/share/man /usr/share/man/man6 /usr/share/licenses)
+        /usr/share/man /usr/share/man/man6 /usr/share/man/et
+        /usr/share/man/et/man6 /usr/share/licenses)
     set(CPACK_RPM_USER_FILELIST
+        "%lang(et) /usr/${mandir_et}/kuu.6.gz"
         "%doc /usr/${docdir}/changelog"
         "%license /usr/${licensedir}/LICENSE")
-    # No build host and no build time but the commit's in the package.
+    # No build host and no build time but the commit's in the package, and
+    # no build-id links, whose folders are the system's.
     set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KUU_MAINTAINER}
+%define _build_id_links none
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1")

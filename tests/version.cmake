@@ -1,11 +1,23 @@
-# Checks that the manual page MANUAL, the newest entry of CHANGELOG, the
-# package that the cpack configuration PACKAGING makes, and every package
-# that README names all name VERSION.
+# Checks that the manual pages MANUALS (comma-separated), the newest entry
+# of CHANGELOG, the package that the cpack configuration PACKAGING makes,
+# and every package that README names all name VERSION, and that each
+# read-me in the folder READMES names the version that it is made with.
 string(REPLACE "." "\\." version "${VERSION}")
-file(STRINGS ${MANUAL} heading REGEX "^\\.TH ")
-if(NOT heading MATCHES "\"kuu ${version}\"")
-    message(FATAL_ERROR "the manual page is not of ${VERSION}: ${heading}")
-endif()
+string(REPLACE "," ";" MANUALS "${MANUALS}")
+foreach(manual IN LISTS MANUALS)
+    file(STRINGS ${manual} heading REGEX "^\\.TH ")
+    if(NOT heading MATCHES "\"kuu ${version}\"")
+        message(FATAL_ERROR "${manual} is not of ${VERSION}: ${heading}")
+    endif()
+endforeach()
+
+file(GLOB readmes ${READMES}/README-*.txt ${READMES}/LOEMIND-*.txt)
+foreach(readme IN LISTS readmes)
+    file(STRINGS ${readme} first LIMIT_COUNT 1)
+    if(NOT first MATCHES "^kuu @PROJECT_VERSION@ ")
+        message(FATAL_ERROR "${readme} does not begin with the version: ${first}")
+    endif()
+endforeach()
 
 file(STRINGS ${CHANGELOG} newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^kuu \\(${version}\\) ")
