@@ -142,7 +142,8 @@ elseif(KUU_LAYOUT STREQUAL deb)
 
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
-    set(CPACK_DEBIAN_PACKAGE_SUGGESTS "luit | x11-utils")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "luit | x11-utils")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUU_HOMEPAGE}")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     # cpack asks dpkg for the architecture, which is this machine's; a
@@ -183,7 +184,9 @@ else()
     set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
     set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
         /usr/share/man /usr/share/man/man6 /usr/share/man/et
-        /usr/share/man/et/man6 /usr/share/licenses)
+        /usr/share/man/et/man6 /usr/share/licenses /usr/libexec
+        /usr/share/applications /usr/share/icons /usr/share/icons/hicolor
+        /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps)
     set(CPACK_RPM_USER_FILELIST
         "%lang(et) /usr/${mandir_et}/kuu.6.gz"
         "%doc /usr/${docdir}/changelog"
@@ -219,5 +222,28 @@ else()
     string(STRIP "${entries}" entries)
     file(WRITE ${PROJECT_BINARY_DIR}/rpm-changelog "${entries}\n")
     set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+endif()
+if(NOT KUU_LAYOUT STREQUAL folder)
+    # A desktop menu entry, with its icon, that plays the game in a
+    # terminal through a launcher.  Both name where they are installed, so
+    # they are written at install time, when the prefix is known: a
+    # package's, or the one given to cmake --install.
+    set(launcherdir ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
+    set(applicationsdir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+    install(CODE "
+        set(KUU_GAME \"\${CMAKE_INSTALL_PREFIX}/${bindir}/kuu\")
+        set(KUU_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${launcherdir}/kuu-aken\")
+        set(staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
+            \"\${staged}/${launcherdir}/kuu-aken\" @ONLY
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu.desktop.in\"
+            \"\${staged}/${applicationsdir}/kuu.desktop\" @ONLY)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+            \"\${staged}/${launcherdir}/kuu-aken\"
+            \"\${staged}/${applicationsdir}/kuu.desktop\")")
+    install(FILES packaging/kuu.svg
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 endif()
 include(CPack)

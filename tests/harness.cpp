@@ -420,7 +420,7 @@ Session::Session(Over over, const std::string& typedAhead) : over_(over)
 
 Session::~Session()
 {
-    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (running()) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
@@ -495,9 +495,8 @@ int Session::ends(const std::string& rest)
 {
     expect(rest);
 
-    int wstatus = 0;
     const auto until = Clock::now() + scaled(std::chrono::seconds(5));
-    while (waitpid(pid_, &wstatus, WNOHANG) == 0) {
+    while (running()) {
         if (Clock::now() > until) {
             ADD_FAILURE() << "the program did not exit in time";
             return -1;
@@ -509,7 +508,25 @@ int Session::ends(const std::string& rest)
     drain(err_, errSeen_);
     EXPECT_EQ(seen_, "") << "output after the end";
     EXPECT_EQ(errSeen_, "");
-    return exitStatus(wstatus);
+    return exitStatus(wstatus_);
+}
+
+bool Session::exitsWithin(std::chrono::milliseconds limit)
+{
+    const auto until = Clock::now() + scaled(limit);
+    while (running()) {
+        if (Clock::now() > until)
+            return false;
+        readSome(Clock::now() + std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool Session::running()
+{
+    if (!exited_ && pid_ > 0 && waitpid(pid_, &wstatus_, WNOHANG) == pid_)
+        exited_ = true;
+    return pid_ > 0 && !exited_;
 }
 
 }  // namespace harness

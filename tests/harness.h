@@ -120,12 +120,21 @@ public:
     // The same for a program that ends by itself: nothing more is sent.
     int ends(const std::string& rest);
 
+    // Whether the program is still running.
+    [[nodiscard]] bool running();
+
+    // Whether the program exits within a time limit (scaled), for a
+    // program that should be waiting: one that is never fails the check.
+    [[nodiscard]] bool exitsWithin(std::chrono::milliseconds limit);
+
 private:
     [[nodiscard]] bool terminal() const { return over_ != Over::Pipes; }
     bool readSome(std::chrono::steady_clock::time_point until);
 
     Over over_;
     int pid_ = -1;
+    int wstatus_ = 0;  // once `exited_`
+    bool exited_ = false;
     int in_ = -1;   // where the test writes the program's input
     int out_ = -1;  // where the test reads the program's output
     int err_ = -1;  // the program's standard error
