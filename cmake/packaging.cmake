@@ -1,7 +1,8 @@
 # What is installed, and the package that cpack makes of it: a Debian
 # package, an RPM, or one folder in an archive (a zip for Windows, a
 # tarball for anything else).  The time stamps in all of them come from
-# the commit, so that the same commit gives the same bytes.
+# the changelog, so that the same source gives the same bytes; and the
+# source release, the commit's files in a tarball of their own.
 
 set(KUU_MAINTAINER "kuu developers <kuu@example.org>" CACHE STRING
     "The package's maintainer, as Name <address>")
@@ -50,7 +51,35 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
-find_package(Git QUIET)
+
+# The time stamps are the date of the newest changelog entry, which a build
+# from a clone and one from the source tarball both have, unless
+# SOURCE_DATE_EPOCH names another as cpack starts.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS changelog)
+file(STRINGS changelog signed REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT signed MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
+    message(FATAL_ERROR "the newest changelog entry has no date: ${signed}")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+set(year ${CMAKE_MATCH_3})
+math(EXPR seconds "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
+math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+# Days since 1970-01-01 of a date in the Gregorian calendar, counted in
+# eras of 400 years from 1 March of the year 0.
+if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+else()
+    math(EXPR month "${month} - 3")
+endif()
+math(EXPR era "${year} / 400")
+math(EXPR of_era "${year} - ${era} * 400")
+math(EXPR of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+math(EXPR days "${era} * 146097 + ${of_era} * 365 + ${of_era} / 4 - ${of_era} / 100 + ${of_year} - 719468")
+math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
@@ -164,9 +193,9 @@ else()
     # Fedora's layout: the manual page gzipped, the changelog as it is, the
     # license where the license files go, and no folder of the system's
     # owned by the package.  The files are copied into the build first:
-    # rpmbuild moves the time of every file newer than the commit back to
-    # the commit's, and a copy is newer, wherever the source was checked
-    # out and whenever.
+    # rpmbuild moves the time of every file newer than the changelog's
+    # date back to that date, and a copy is newer, wherever the source was
+    # unpacked or checked out and whenever.
     configure_file(changelog doc/changelog COPYONLY)
     configure_file(LICENSE doc/LICENSE COPYONLY)
     install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
@@ -243,7 +272,20 @@ if(NOT KUU_LAYOUT STREQUAL folder)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
             \"\${staged}/${launcherdir}/kuu-aken\"
             \"\${staged}/${applicationsdir}/kuu.desktop\")")
-    install(FILES packaging/kuu.svg
+    configure_file(packaging/kuu.svg icons/kuu.svg COPYONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 endif()
 include(CPack)
+
+# The source release: the files of the commit checked out, under one
+# folder, as git archives them (with the commit's time), for a packager who
+# builds from a release.  A build from it needs no git.
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(source ${PROJECT_NAME}-${PROJECT_VERSION})
+    add_custom_target(kuu_source
+        COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive
+            --prefix=${source}/ -o ${PROJECT_BINARY_DIR}/${source}.tar.gz HEAD
+        VERBATIM)
+endif()
