@@ -268,7 +268,8 @@ if(NOT KUU_LAYOUT STREQUAL folder)
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                 GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu.desktop.in\"
-            \"\${staged}/${applicationsdir}/kuu.desktop\" @ONLY)
+            \"\${staged}/${applicationsdir}/kuu.desktop\" @ONLY
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
             \"\${staged}/${launcherdir}/kuu-aken\"
             \"\${staged}/${applicationsdir}/kuu.desktop\")")
