@@ -124,6 +124,30 @@ if(KUU_LAYOUT STREQUAL folder)
         set(loemind packaging/LOEMIND-windows.txt)
         configure_file(packaging/kuu.cmd kuu.cmd @ONLY NEWLINE_STYLE CRLF)
         install(FILES ${PROJECT_BINARY_DIR}/kuu.cmd DESTINATION .)
+
+        # Beside the zip, an installer for the whole machine, as a school's
+        # deployment tools install it: made with wixl (Debian: wixl), its
+        # summary written with msibuild (msitools) and its times fixed with
+        # faketime.
+        find_program(KUU_WIXL wixl)
+        find_program(KUU_MSIBUILD msibuild)
+        find_program(KUU_FAKETIME faketime)
+        if(KUU_WIXL AND KUU_MSIBUILD AND KUU_FAKETIME)
+            set(KUU_EXE $<TARGET_FILE:kuu>)
+            configure_file(cmake/msi.cmake.in msi.cmake.in @ONLY)
+            file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/msi.cmake
+                INPUT ${PROJECT_BINARY_DIR}/msi.cmake.in)
+            set(msi ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-win64.msi)
+            add_custom_command(OUTPUT ${msi}
+                COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/msi.cmake
+                DEPENDS kuu ${PROJECT_BINARY_DIR}/msi.cmake packaging/kuu.wxs
+                    packaging/kuu.ico ${PROJECT_BINARY_DIR}/kuu.cmd
+                VERBATIM)
+            add_custom_target(kuu_msi ALL DEPENDS ${msi})
+        else()
+            message(STATUS "No wixl, msibuild and faketime (Debian: wixl, "
+                "msitools, faketime): no Windows installer")
+        endif()
         set(CPACK_GENERATOR ZIP)
     else()
         set(style LF)
