@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,42 +55,47 @@ const std::vector<Shown> shownIn = {
     {"PlainInTheCLocale", "C", false, texts::nearer},
 };
 
-class Menu : public ::testing::TestWithParam<Shown> {};
+class Menu : public ::testing::TestWithParam<Shown> {
+protected:
+    void SetUp() override
+    {
+        const Shown& t = GetParam();
+        if (t.translated && !luitIsHere())
+            GTEST_SKIP() << "no luit here";
+        launchIn(t.locale);
+        s.emplace(Session::Over::Terminal);
+        s->expect(s->shown(Q + P));
+    }
+
+    // The game's last line, and then the window waits for Enter and closes
+    // with the game's status, which this returns.
+    int closedByEnter(const std::string& last)
+    {
+        s->expect(s->shown(last + pause));
+        EXPECT_FALSE(s->exitsWithin(std::chrono::milliseconds(500)))
+            << "the window closed before Enter";
+        s->send("\n");
+        return s->ends("");
+    }
+
+    std::optional<Session> s;
+};
 
 TEST_P(Menu, PlaysWaitsForEnterAndEndsWithTheGamesStatus)
 {
     const Shown& t = GetParam();
-    if (t.translated && !luitIsHere())
-        GTEST_SKIP() << "no luit here";
-    launchIn(t.locale);
-    Session s{Session::Over::Terminal};
-    s.expect(s.shown(Q + P));
-    s.send("999999\n");
-    s.expect(s.shown(t.nearer + P));
-    s.send("384400\n");
-    s.expect(s.shown(texts::right + pause));
-    EXPECT_FALSE(s.exitsWithin(std::chrono::milliseconds(500)))
-        << "the window closed before Enter";
-    s.send("\n");
-    EXPECT_EQ(s.ends(""), 0);
+    s->send("999999\n");
+    s->expect(s->shown(t.nearer + P));
+    s->send("384400\n");
+    EXPECT_EQ(closedByEnter(texts::right), 0);
 }
 
 TEST_P(Menu, GameEndedWithoutARightGuess)
 {
-    const Shown& t = GetParam();
-    if (t.translated && !luitIsHere())
-        GTEST_SKIP() << "no luit here";
-    launchIn(t.locale);
-    Session s{Session::Over::Terminal};
-    s.expect(s.shown(Q + P));
-    s.send("100\n");
-    s.expect(s.shown(texts::farther + P));
-    s.handOver();
-    s.expect(s.shown("\n" + pause));
-    EXPECT_FALSE(s.exitsWithin(std::chrono::milliseconds(500)))
-        << "the window closed before Enter";
-    s.send("\n");
-    EXPECT_EQ(s.ends(""), 1);
+    s->send("100\n");
+    s->expect(s->shown(texts::farther + P));
+    s->handOver();
+    EXPECT_EQ(closedByEnter("\n"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Menu, ::testing::ValuesIn(shownIn),
