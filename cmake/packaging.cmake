@@ -142,6 +142,8 @@ if(KUU_LAYOUT STREQUAL folder)
                 COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/msi.cmake
                 DEPENDS kuu ${PROJECT_BINARY_DIR}/msi.cmake packaging/kuu.wxs
                     packaging/kuu.ico ${PROJECT_BINARY_DIR}/kuu.cmd
+                    ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_BINARY_DIR}/README.txt
+                    ${PROJECT_BINARY_DIR}/LOEMIND.txt
                 VERBATIM)
             add_custom_target(kuu_msi ALL DEPENDS ${msi})
         else()
