@@ -1,13 +1,16 @@
 # The program cross-built for KUU_CROSS_TOOLCHAIN's processor, in trees of
 # its own beside this one: `cross`, as the Debian package has it, and
-# `cross-static`, linked statically, as the tarball has it.  The tests are
-# built here, for this machine, and run that program under the emulator
-# that the toolchain file names.
+# `cross-static`, linked statically, as the tarball has it; for the web,
+# `cross` alone, which makes the page.  The tests are built here, for this
+# machine, and run that program under the emulator that the toolchain file
+# names, which is all that is read of it here.
 include(ExternalProject)
 
-block(PROPAGATE KUU_CROSS_EMULATOR)
+block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM)
+    set(KUU_EMULATOR_ONLY ON)
     include(${KUU_CROSS_TOOLCHAIN})
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " KUU_CROSS_EMULATOR)
+    set(KUU_CROSS_SYSTEM ${CMAKE_SYSTEM_NAME})
 endblock()
 
 set(cross_args
@@ -17,7 +20,11 @@ set(cross_args
     -DBUILD_TESTING=OFF
     -DKUU_MAINTAINER=${KUU_MAINTAINER}
     -DKUU_HOMEPAGE=${KUU_HOMEPAGE})
-foreach(tree IN ITEMS cross cross-static)
+set(trees cross cross-static)
+if(KUU_CROSS_SYSTEM STREQUAL Emscripten)
+    set(trees cross)
+endif()
+foreach(tree IN LISTS trees)
     set(args ${cross_args})
     if(tree STREQUAL cross-static)
         list(APPEND args -DKUU_STATIC=ON -DKUU_LAYOUT=folder)

@@ -10,14 +10,19 @@ set(KUU_HOMEPAGE "https://example.org/kuu" CACHE STRING
     "Where the package says the program's home is")
 if(WIN32)
     set(layout folder)
+elseif(EMSCRIPTEN)
+    set(layout web)
 else()
     set(layout deb)
 endif()
 set(KUU_LAYOUT ${layout} CACHE STRING
-    "What an install lays out: deb, rpm, or folder (one folder, for an archive)")
-set_property(CACHE KUU_LAYOUT PROPERTY STRINGS deb rpm folder)
-if(NOT KUU_LAYOUT MATCHES "^(deb|rpm|folder)$")
-    message(FATAL_ERROR "KUU_LAYOUT is deb, rpm or folder, not ${KUU_LAYOUT}")
+    "What an install lays out: deb, rpm, folder (one folder, for an archive) or web (the page)")
+set_property(CACHE KUU_LAYOUT PROPERTY STRINGS deb rpm folder web)
+if(NOT KUU_LAYOUT MATCHES "^(deb|rpm|folder|web)$")
+    message(FATAL_ERROR "KUU_LAYOUT is deb, rpm, folder or web, not ${KUU_LAYOUT}")
+endif()
+if(KUU_LAYOUT STREQUAL web AND NOT EMSCRIPTEN)
+    message(FATAL_ERROR "the web layout is the page, which only Emscripten builds")
 endif()
 
 # Debian puts games in /usr/games; Fedora keeps them with the other
@@ -83,10 +88,12 @@ math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
-install(TARGETS kuu RUNTIME DESTINATION ${bindir})
+if(NOT KUU_LAYOUT STREQUAL web)
+    install(TARGETS kuu RUNTIME DESTINATION ${bindir})
+endif()
 # A stripped program still holds the compiler's notes, which a
 # distribution's strip takes out as well.
-if(CMAKE_STRIP AND NOT WIN32)
+if(CMAKE_STRIP AND NOT WIN32 AND NOT EMSCRIPTEN)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_STRIP}\"
@@ -178,6 +185,15 @@ if(KUU_LAYOUT STREQUAL folder)
     install(FILES ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
         ${PROJECT_BINARY_DIR}/LOEMIND${txt}
         DESTINATION .)
+
+elseif(KUU_LAYOUT STREQUAL web)
+    # The page, which holds the program, and the license, in a zip to
+    # unpack anywhere or put on any web server.
+    configure_file(LICENSE LICENSE COPYONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/kuu.html ${PROJECT_BINARY_DIR}/LICENSE
+        DESTINATION .)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
+    set(CPACK_GENERATOR ZIP)
 
 elseif(KUU_LAYOUT STREQUAL deb)
     # The manual page and the documents in the places and the form that
@@ -278,7 +294,7 @@ else()
     file(WRITE ${PROJECT_BINARY_DIR}/rpm-changelog "${entries}\n")
     set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 endif()
-if(NOT KUU_LAYOUT STREQUAL folder)
+if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     # A desktop menu entry, with its icon, that plays the game in a
     # terminal through a launcher.  Both name where they are installed, so
     # they are written at install time, when the prefix is known: a
