@@ -1,7 +1,8 @@
 // The page in a real browser: Chromium, headless, driven by playwright-core
 // (npm ci in the source folder installs it).  Set by the build:
 //   KUU_PAGE        the page, kuu.html
-//   KUU_MODULE      the module that node runs in the other tests, kuu.js
+//   KUU_MODULE      the module that node runs in the other tests, kuu.js,
+//                   with its kuu.wasm
 //   KUU_CHROMIUM    the browser to run
 //   KUU_SHOTS       a folder for the screenshots
 //   KUU_TIME_SCALE  a factor for every time limit
@@ -90,7 +91,9 @@ const status = tab => tab.getByRole('status').textContent();
 // under node: they hold the page to the same dialogue.
 test('the page holds the module that node runs', () => {
   const module = readFileSync(process.env.KUU_MODULE);
-  assert.ok(page.includes(Buffer.concat([Buffer.from('<script>\n'), module])));
+  const wasm = readFileSync(process.env.KUU_MODULE.replace(/\.js$/, '.wasm'));
+  assert.ok(page.includes(Buffer.concat([Buffer.from('<script>\n'), module, Buffer.from('\n</script>')])));
+  assert.ok(page.includes(`type="application/wasm">${wasm.toString('base64')}</script>`));
 });
 
 test('the first screen is the question and the prompt, and the program waits', async () => {

@@ -50,6 +50,7 @@ if (typeof process == 'object' && typeof window == 'undefined' &&
     }
 
     kuu({
+      wasmBinary: fs.readFileSync(require('path').join(__dirname, 'kuu.wasm')),
       kuuLoe: function(kellele) { ootab = kellele; anna(); },
       kuuTagasi: function(baidid) { jarjekord.unshift(baidid); },
       kuuKirjuta: kirjuta,
