@@ -36,6 +36,7 @@ foreach(name IN ITEMS "kuu_${VERSION}_amd64.deb" "kuu-${VERSION}-1.x86_64.rpm"
         "kuu-${VERSION}-linux-x86_64.tar.gz" "kuu-${VERSION}-win64.zip" "kuu-${VERSION}-win64.msi"
         "kuu_${VERSION}_arm64.deb" "kuu_${VERSION}_armhf.deb"
         "kuu-${VERSION}-linux-aarch64.tar.gz" "kuu-${VERSION}-linux-armhf.tar.gz"
+        "kuu-${VERSION}-web.zip"
         "kuu-${VERSION}.tar.gz")
     string(FIND "${readme}" "${name}" at)
     if(at EQUAL -1)
