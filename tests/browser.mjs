@@ -154,6 +154,8 @@ for (const [how, end] of [
   });
 }
 
+// A game ended leaves the focus on "Uus mäng", so that the keyboard alone
+// starts the next one and types into it.
 test('a new game starts clean, and plays', async () => {
   const tab = await open();
   await send(tab, '999999');
@@ -163,9 +165,12 @@ test('a new game starts clean, and plays', async () => {
   assert.equal(await status(tab), '');
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
-  await tab.getByRole('button', {name: 'Uus mäng'}).click();
+  await tab.keyboard.press('Enter');
   await shows(tab, 'ootab', Q + P);
-  assert.ok(await input(tab).evaluate(e => e === document.activeElement));
+  assert.equal(await status(tab), '');
+  await tab.keyboard.type('100');
+  await tab.keyboard.press('Enter');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
   await tab.context().close();
 });
 
