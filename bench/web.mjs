@@ -2,9 +2,8 @@
 // first prompt, served from 127.0.0.1, and the CPU time the browser spends
 // while the program waits for a guess.
 //   node bench/web.mjs build-web/cross/kuu.html [chromium]
-import {createServer} from 'node:http';
 import {readFileSync, readdirSync} from 'node:fs';
-import {chromium} from 'playwright-core';
+import {serve, launch} from '../tests/chromium.mjs';
 
 const [pagePath, browserPath = 'chromium'] = process.argv.slice(2);
 if (!pagePath) {
@@ -14,18 +13,9 @@ if (!pagePath) {
 const loads = 20;
 const idle = 3000;
 
-const page = readFileSync(pagePath);
-const server = createServer((request, response) => {
-  response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
-  response.end(page);
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/kuu.html`;
-
-const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update',
-               '--disable-sync'];
-const browser = await chromium.launch({executablePath: browserPath, args: flags});
+const server = await serve(readFileSync(pagePath));
+const {address} = server;
+const browser = await launch(browserPath);
 
 // The moment the page first says the program waits, with the prompt shown,
 // in the page's own clock, which starts at the navigation.
@@ -82,7 +72,7 @@ function cpu() {
 // browser's, once its start has settled.
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 async function waiting(where, ready) {
-  const alone = await chromium.launch({executablePath: browserPath, args: flags});
+  const alone = await launch(browserPath);
   const tab = await alone.newPage();
   await tab.goto(where);
   await ready(tab);

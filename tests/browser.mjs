@@ -10,15 +10,16 @@
 // for the exact text, never for a while.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {createServer} from 'node:http';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-let chromium;
+let serve, launch;
 try {
-  ({chromium} = await import('playwright-core'));
-} catch {
+  ({serve, launch} = await import('./chromium.mjs'));
+} catch (e) {
+  if (e.code !== 'ERR_MODULE_NOT_FOUND')
+    throw e;
   throw new Error('no playwright-core: run npm ci in the source folder');
 }
 for (const name of ['KUU_PAGE', 'KUU_MODULE', 'KUU_CHROMIUM', 'KUU_SHOTS'])
@@ -32,26 +33,16 @@ const FAR = 'Kuu on kaugemal\n';
 const NEAR = 'Kuu on lähemal\n';
 const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
 
-// The page served as a static file from 127.0.0.1, and nothing else.
 const page = readFileSync(process.env.KUU_PAGE);
-const server = createServer((request, response) => {
-  response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
-  response.end(page);
-});
-let browser, address;
+let server, browser, address;
 before(async () => {
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  address = `http://127.0.0.1:${server.address().port}/kuu.html`;
-  browser = await chromium.launch({
-    executablePath: process.env.KUU_CHROMIUM,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update',
-           '--disable-sync'],
-  });
+  server = await serve(page);
+  address = server.address;
+  browser = await launch(process.env.KUU_CHROMIUM);
 });
 after(async () => {
   await browser?.close();
-  server.close();
+  server?.close();
 });
 
 // A page of its own for each case, which asks for nothing but itself.
