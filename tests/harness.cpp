@@ -364,7 +364,9 @@ Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
 
 bool Session::canSlowReads()
 {
-    if (!runner().empty())
+    // LeakSanitizer cannot run under a tracer, nor can a runner be slowed
+    // down alone.
+    if (!runner().empty() || std::strlen(KUU_SANITIZERS) != 0)
         return false;
     pid_t pid = forked();
     if (pid == 0) {

@@ -85,7 +85,8 @@ public:
     };
 
     // Whether a SlowTerminal can be had here: strace is on the PATH and
-    // may trace, and no runner stands between it and the program.
+    // may trace, no runner stands between it and the program, and the
+    // program is built without sanitizers.
     static bool canSlowReads();
 
     // At a terminal, the end-of-file key is Ctrl-D.

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(All, TypedAheadLive, ::testing::ValuesIn(typedAhead),
 TEST(DiscardedTypedAhead, AnswersEveryLineRead)
 {
     if (!Session::canSlowReads())
-        GTEST_SKIP() << "needs strace (Debian: strace), without a runner";
+        GTEST_SKIP() << "needs strace (Debian: strace), and a program "
+                        "run without a runner and built without sanitizers";
     const std::string line = "100\n";
     std::string typed;
     for (int i = 0; i < 50; ++i)
