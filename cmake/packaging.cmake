@@ -4,10 +4,18 @@
 # the changelog, so that the same source gives the same bytes; and the
 # source release, the commit's files in a tarball of their own.
 
-set(KUU_MAINTAINER "kuu developers <kuu@example.org>" CACHE STRING
-    "The package's maintainer, as Name <address>")
-set(KUU_HOMEPAGE "https://example.org/kuu" CACHE STRING
-    "Where the package says the program's home is")
+# Who publishes and who maintains the packages is the packager's to say:
+# by default they name the project and no one's address, and name no home
+# page.  Debian's Maintainer field must hold an address, so a .deb without
+# a maintainer given names the project at an address under "invalid",
+# which is kept for names that never reach anyone (RFC 6761): a real
+# upload gives its maintainer.  rpm's packager is a name alone.
+set(KUU_PUBLISHER "kuu" CACHE STRING
+    "Who publishes the program: the RPM's vendor, the MSI's manufacturer")
+set(KUU_MAINTAINER "" CACHE STRING
+    "The packages' maintainer, as Name <address>: the .deb's, the RPM's packager and the MSI's contact (default: none)")
+set(KUU_HOMEPAGE "" CACHE STRING
+    "The program's home page, which the packages then name (default: none)")
 if(WIN32)
     set(layout folder)
 elseif(EMSCRIPTEN)
@@ -42,8 +50,11 @@ set(mandir_et ${CMAKE_INSTALL_MANDIR}/et/man6)
 set(licensedir ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "the kuu developers")
+set(CPACK_PACKAGE_VENDOR "${KUU_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${KUU_MAINTAINER}")
+if(NOT KUU_MAINTAINER)
+    set(CPACK_PACKAGE_CONTACT "${KUU_PUBLISHER} <unset@kuu.invalid>")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "A console quiz that asks how far away the Moon is and answers each guess,\n\
@@ -214,7 +225,9 @@ elseif(KUU_LAYOUT STREQUAL deb)
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "luit | x11-utils")
-    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUU_HOMEPAGE}")
+    if(KUU_HOMEPAGE)
+        set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUU_HOMEPAGE}")
+    endif()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     # cpack asks dpkg for the architecture, which is this machine's; a
@@ -249,7 +262,9 @@ else()
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
     set(CPACK_RPM_PACKAGE_LICENSE MIT)
     set(CPACK_RPM_PACKAGE_GROUP Amusements/Games)
-    set(CPACK_RPM_PACKAGE_URL "${KUU_HOMEPAGE}")
+    if(KUU_HOMEPAGE)
+        set(CPACK_RPM_PACKAGE_URL "${KUU_HOMEPAGE}")
+    endif()
     set(CPACK_PACKAGE_RELOCATABLE OFF)
     set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
     set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
@@ -264,7 +279,11 @@ else()
         "%license /usr/${licensedir}/LICENSE")
     # No build host and no build time but the commit's in the package, and
     # no build-id links, whose folders are the system's.
-    set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KUU_MAINTAINER}
+    set(packager ${KUU_MAINTAINER})
+    if(NOT packager)
+        set(packager ${KUU_PUBLISHER})
+    endif()
+    set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${packager}
 %define _build_id_links none
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
