@@ -99,6 +99,14 @@ math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
+# The install lists what it put in place in install_manifest.txt, and the
+# prefix it was made under beside it, for the uninstall target.
+install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_prefix.txt\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")")
+configure_file(cmake/uninstall.cmake.in uninstall.cmake @ONLY)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
+    VERBATIM)
+
 if(NOT KUU_LAYOUT STREQUAL web)
     install(TARGETS kuu RUNTIME DESTINATION ${bindir})
 endif()
