@@ -57,8 +57,9 @@ if(NOT KUU_MAINTAINER)
 endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A console quiz that asks how far away the Moon is and answers each guess,\n\
-in whole kilometres, with a hint until one lands within 8 % of 384400 km.\n\
+    "A guessing game for the console that asks how far away the Moon is and\n\
+answers each guess, in whole kilometres, with a hint until one lands within\n\
+8% of 384400 km.\n\
 It reads its guesses from standard input, so it can be played at a terminal\n\
 or driven through pipes. Its texts are Latin-1; in a UTF-8 terminal play it\n\
 through luit -encoding ISO8859-1 kuu.")
