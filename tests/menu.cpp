@@ -39,9 +39,11 @@ std::string onPath(const std::string& name)
 {
     const char* path = std::getenv("PATH");
     std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (access((folder + "/" + name).c_str(), X_OK) == 0)
-            return folder + "/" + name;
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        std::string found = (std::filesystem::path(folder) / name).string();
+        if (access(found.c_str(), X_OK) == 0)
+            return found;
+    }
     return "";
 }
 
