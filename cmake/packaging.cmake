@@ -4,10 +4,18 @@
 # the changelog, so that the same source gives the same bytes; and the
 # source release, the commit's files in a tarball of their own.
 
-set(KUU_MAINTAINER "kuu developers <kuu@example.org>" CACHE STRING
-    "The package's maintainer, as Name <address>")
-set(KUU_HOMEPAGE "https://example.org/kuu" CACHE STRING
-    "Where the package says the program's home is")
+# Who publishes and who maintains the packages is the packager's to say:
+# by default they name the project and no one's address, and name no home
+# page.  Debian's Maintainer field must hold an address, so a .deb without
+# a maintainer given names the project at an address under "invalid",
+# which is kept for names that never reach anyone (RFC 6761): a real
+# upload gives its maintainer.  rpm's packager is a name alone.
+set(KUU_PUBLISHER "kuu" CACHE STRING
+    "Who publishes the program: the RPM's vendor, the MSI's manufacturer")
+set(KUU_MAINTAINER "" CACHE STRING
+    "The packages' maintainer, as Name <address>: the .deb's, the RPM's packager and the MSI's contact (default: none)")
+set(KUU_HOMEPAGE "" CACHE STRING
+    "The program's home page, which the packages then name (default: none)")
 if(WIN32)
     set(layout folder)
 elseif(EMSCRIPTEN)
@@ -42,12 +50,16 @@ set(mandir_et ${CMAKE_INSTALL_MANDIR}/et/man6)
 set(licensedir ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "the kuu developers")
+set(CPACK_PACKAGE_VENDOR "${KUU_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${KUU_MAINTAINER}")
+if(NOT KUU_MAINTAINER)
+    set(CPACK_PACKAGE_CONTACT "${KUU_PUBLISHER} <unset@kuu.invalid>")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A console quiz that asks how far away the Moon is and answers each guess,\n\
-in whole kilometres, with a hint until one lands within 8 % of 384400 km.\n\
+    "A guessing game for the console that asks how far away the Moon is and\n\
+answers each guess, in whole kilometres, with a hint until one lands within\n\
+8% of 384400 km.\n\
 It reads its guesses from standard input, so it can be played at a terminal\n\
 or driven through pipes. Its texts are Latin-1; in a UTF-8 terminal play it\n\
 through luit -encoding ISO8859-1 kuu.")
@@ -87,6 +99,14 @@ math(EXPR days "${era} * 146097 + ${of_era} * 365 + ${of_era} / 4 - ${of_era} / 
 math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
+
+# The install lists what it put in place in install_manifest.txt, and the
+# prefix it was made under beside it, for the uninstall target.
+install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_prefix.txt\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")")
+configure_file(cmake/uninstall.cmake.in uninstall.cmake @ONLY)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
+    VERBATIM)
 
 if(NOT KUU_LAYOUT STREQUAL web)
     install(TARGETS kuu RUNTIME DESTINATION ${bindir})
@@ -163,16 +183,19 @@ if(KUU_LAYOUT STREQUAL folder)
         set(txt "")
         set(readme packaging/README-linux.txt)
         set(loemind packaging/LOEMIND-linux.txt)
-        # What the read-me says the program runs on.
-        set(processor_x86_64 x86-64)
-        set(processor_aarch64 "64-bit ARM (arm64, aarch64)")
-        set(processor_armhf "32-bit ARMv7 (armhf)")
-        set(processor_i686 "32-bit x86 (i386)")
-        set(processor_s390x "IBM Z (s390x)")
-        set(KUU_PROCESSOR ${processor_${CMAKE_SYSTEM_PROCESSOR}})
-        if(NOT KUU_PROCESSOR)
-            set(KUU_PROCESSOR ${CMAKE_SYSTEM_PROCESSOR})
+        # What the read-mes say the program runs on, in English and in
+        # Estonian.
+        set(processor_x86_64 x86-64 x86-64)
+        set(processor_aarch64 "64-bit ARM (arm64, aarch64)" "64-bitine ARM (arm64, aarch64)")
+        set(processor_armhf "32-bit ARMv7 (armhf)" "32-bitine ARMv7 (armhf)")
+        set(processor_i686 "32-bit x86 (i386)" "32-bitine x86 (i386)")
+        set(processor_s390x "IBM Z (s390x)" "IBM Z (s390x)")
+        set(processor ${processor_${CMAKE_SYSTEM_PROCESSOR}})
+        if(NOT processor)
+            set(processor ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_SYSTEM_PROCESSOR})
         endif()
+        list(GET processor 0 KUU_PROCESSOR)
+        list(GET processor 1 KUU_PROCESSOR_ET)
         install(FILES ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_BINARY_DIR}/kuu.et.6
             DESTINATION .)
         string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
@@ -214,7 +237,9 @@ elseif(KUU_LAYOUT STREQUAL deb)
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "luit | x11-utils")
-    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUU_HOMEPAGE}")
+    if(KUU_HOMEPAGE)
+        set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUU_HOMEPAGE}")
+    endif()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     # cpack asks dpkg for the architecture, which is this machine's; a
@@ -249,7 +274,9 @@ else()
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
     set(CPACK_RPM_PACKAGE_LICENSE MIT)
     set(CPACK_RPM_PACKAGE_GROUP Amusements/Games)
-    set(CPACK_RPM_PACKAGE_URL "${KUU_HOMEPAGE}")
+    if(KUU_HOMEPAGE)
+        set(CPACK_RPM_PACKAGE_URL "${KUU_HOMEPAGE}")
+    endif()
     set(CPACK_PACKAGE_RELOCATABLE OFF)
     set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
     set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
@@ -264,7 +291,11 @@ else()
         "%license /usr/${licensedir}/LICENSE")
     # No build host and no build time but the commit's in the package, and
     # no build-id links, whose folders are the system's.
-    set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KUU_MAINTAINER}
+    set(packager ${KUU_MAINTAINER})
+    if(NOT packager)
+        set(packager ${KUU_PUBLISHER})
+    endif()
+    set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${packager}
 %define _build_id_links none
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1

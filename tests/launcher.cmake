@@ -1,6 +1,8 @@
 # Runs the Windows launcher LAUNCHER with RUNNER, as a double-click would
-# run it but with a game piped in: the whole game shows, and then the
-# launcher waits for a key before the window may close.
+# run it but with a game piped in: the whole game shows, and then the line
+# in Estonian that asks for a key before the window may close, and nothing
+# else: no word from the code page or the title that it sets, and not
+# pause's own line, in the language of Windows.
 cmake_path(GET LAUNCHER PARENT_PATH folder)
 cmake_path(GET LAUNCHER FILENAME launcher)
 set(game ${CMAKE_CURRENT_BINARY_DIR}/launcher-game)
@@ -15,9 +17,9 @@ execute_process(COMMAND ${runner} cmd /c ${launcher}
 file(READ ${shown} out HEX)
 set(played "Kui kaugel on Kuu?\r\nTee oma pakkumine: Kuu on kaugemal\r\n")
 string(APPEND played "Tee oma pakkumine: Tubli! Kuu on 384400 km kaugusel\r\n")
+string(APPEND played "\r\nAkna sulgemiseks vajuta suvalist klahvi.\r\n")
 string(HEX "${played}" played)
-string(FIND "${out}" "${played}" at)
-if(NOT at EQUAL 0 OR out STREQUAL played OR NOT err STREQUAL "")
+if(NOT out STREQUAL played OR NOT err STREQUAL "")
     file(READ ${shown} out)
-    message(FATAL_ERROR "the launcher did not play and then pause:\n${out}${err}")
+    message(FATAL_ERROR "the launcher did not play and then ask for a key:\n${out}${err}")
 endif()

@@ -1,7 +1,8 @@
 // The launcher that a desktop menu entry starts, played at a terminal as a
 // student would: in a UTF-8 locale it shows the a-umlaut in UTF-8, where
-// luit is there to translate; it keeps the window open until Enter; and it
-// ends with the game's own status.
+// luit is there to translate, and where luit is missing or cannot start it
+// plays the game as it is after one line that says why; it keeps the
+// window open until Enter; and it ends with the game's own status.
 
 #include "harness.h"
 #include "texts.h"
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,16 +26,25 @@ namespace {
 
 const std::string& Q = texts::question;
 const std::string& P = texts::prompt;
-const std::string pause = "\nVajuta Enter, et aken sulgeda. ";
+const std::string pause = "\nAkna sulgemiseks vajuta Enter-klahvi. ";
 
-bool luitIsHere()
+// "„ä“ ei pruugi õigesti paista." in UTF-8, the end of the line that says
+// why the game is played as it is.
+const std::string mayLookWrong =
+    ", seega m\xc3\xa4rke ei teisendata ja \xe2\x80\x9e\xc3\xa4\xe2\x80\x9c"
+    " ei pruugi \xc3\xb5igesti paista.\n";
+
+// Where `name` is found on the PATH, or "" where it is not.
+std::string onPath(const std::string& name)
 {
     const char* path = std::getenv("PATH");
     std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (access((folder + "/luit").c_str(), X_OK) == 0)
-            return true;
-    return false;
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        std::string found = (std::filesystem::path(folder) / name).string();
+        if (access(found.c_str(), X_OK) == 0)
+            return found;
+    }
+    return "";
 }
 
 // The launcher in the place of the program, in `locale`.
@@ -42,17 +54,30 @@ void launchIn(const char* locale)
     ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
 }
 
+enum class Luit {
+    AsItIs,   // the PATH as it is, with or without luit
+    Failing,  // a luit that cannot start anything, as without a pty
+    Missing,
+};
+
 struct Shown {
     // cppcheck-suppress unusedStructMember ; it names the test, below
     const char* name;
     const char* locale;
-    bool translated;  // through luit
+    Luit luit;
+    bool translated;   // through luit
+    std::string said;  // before the game
     std::string nearer;
 };
 
 const std::vector<Shown> shownIn = {
-    {"Utf8ThroughLuit", "C.UTF-8", true, "Kuu on l\xc3\xa4hemal\n"},
-    {"PlainInTheCLocale", "C", false, texts::nearer},
+    {"Utf8ThroughLuit", "C.UTF-8", Luit::AsItIs, true, "",
+     "Kuu on l\xc3\xa4hemal\n"},
+    {"PlainInTheCLocale", "C", Luit::AsItIs, false, "", texts::nearer},
+    {"PlainWhereLuitCannotStart", "C.UTF-8", Luit::Failing, false,
+     "Programm luit ei k\xc3\xa4ivitunud" + mayLookWrong, texts::nearer},
+    {"PlainWithoutLuit", "C.UTF-8", Luit::Missing, false,
+     "Programmi luit pole paigaldatud" + mayLookWrong, texts::nearer},
 };
 
 class Menu : public ::testing::TestWithParam<Shown> {
@@ -60,11 +85,48 @@ protected:
     void SetUp() override
     {
         const Shown& t = GetParam();
-        if (t.translated && !luitIsHere())
+        if (t.translated && onPath("luit").empty())
             GTEST_SKIP() << "no luit here";
+        if (t.luit != Luit::AsItIs) {
+            ASSERT_NO_FATAL_FAILURE(pathWithout(t.luit == Luit::Failing));
+        }
         launchIn(t.locale);
         s.emplace(Session::Over::Terminal);
-        s->expect(s->shown(Q + P));
+        s->expect(s->shown(t.said + Q + P));
+    }
+
+    void TearDown() override
+    {
+        s.reset();
+        if (!tools.empty()) {
+            EXPECT_EQ(setenv("PATH", path.c_str(), 1), 0);
+            std::filesystem::remove_all(tools);
+        }
+    }
+
+    // A PATH of its own, with the tools that the launcher runs but not
+    // luit, or a luit that fails as the real one does where it cannot get
+    // a pseudo-terminal: with a word on standard error and status 1.
+    void pathWithout(bool failingLuit)
+    {
+        path = std::getenv("PATH");
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "kuu-menu-XXXXXX")
+                .string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        tools = folder;
+        for (const char* tool : {"locale", "mktemp", "cat", "rm"}) {
+            const std::string found = onPath(tool);
+            ASSERT_FALSE(found.empty()) << tool << " is not on the PATH";
+            std::filesystem::create_symlink(found, tools / tool);
+        }
+        if (failingLuit) {
+            std::ofstream(tools / "luit")
+                << "#!/bin/sh\necho \"Couldn't allocate pty\" >&2\nexit 1\n";
+            std::filesystem::permissions(tools / "luit",
+                                         std::filesystem::perms::owner_all);
+        }
+        ASSERT_EQ(setenv("PATH", tools.c_str(), 1), 0);
     }
 
     // The game's last line, and then the window waits for Enter and closes
@@ -79,6 +141,8 @@ protected:
     }
 
     std::optional<Session> s;
+    std::string path;
+    std::filesystem::path tools;
 };
 
 TEST_P(Menu, PlaysWaitsForEnterAndEndsWithTheGamesStatus)

@@ -2,8 +2,11 @@
 # school's deployment tool would, over an older version made for the test
 # with the script MAKE; checks that the program and its Start-menu shortcut
 # are in place, that the installed program plays, and that one entry to
-# remove it is left; then removes it silently and checks that nothing is
-# left behind.  WINEPREFIX in the environment is the Wine prefix.
+# remove it is left.  Then removes it as the teacher's guide says: the
+# older version's MSI removes nothing once the newer one has replaced it,
+# and the product code that the entry is named by removes it silently, as
+# does, installed anew, its own MSI; and after each, nothing is left
+# behind.  WINEPREFIX in the environment is the Wine prefix.
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
 set(drive $ENV{WINEPREFIX}/drive_c)
 set(folder "${drive}/Program Files/kuu")
@@ -30,6 +33,33 @@ function(entries into)
         list(APPEND ${into} Kuu=${version})
     endforeach()
     set(${into} ${${into}} PARENT_SCOPE)
+endfunction()
+
+# The product codes of the entries named Kuu: each entry is a key under
+# Uninstall named by its product code.
+set(uninstall "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+function(product_codes into)
+    execute_process(COMMAND ${runner} reg query ${uninstall}
+        OUTPUT_VARIABLE listed ERROR_QUIET)
+    string(REGEX MATCHALL "[{][-0-9A-Fa-f]+[}]" keys "${listed}")
+    set(${into} "")
+    foreach(code IN LISTS keys)
+        execute_process(COMMAND ${runner} reg query ${uninstall}\\${code} /v DisplayName
+            OUTPUT_VARIABLE named ERROR_QUIET)
+        if(named MATCHES "DisplayName +REG_SZ +Kuu\r?\n")
+            list(APPEND ${into} ${code})
+        endif()
+    endforeach()
+    set(${into} ${${into}} PARENT_SCOPE)
+endfunction()
+
+# Nothing of kuu is left: no folder, no shortcut, no entry.
+function(nothing_left after)
+    shortcuts(links)
+    entries(left)
+    if(EXISTS "${folder}" OR links OR left)
+        message(FATAL_ERROR "left behind ${after}: ${folder} ${links} ${left}")
+    endif()
 endfunction()
 
 # The shortcuts in the Start menu: the machine's, or a user's, where Wine
@@ -77,9 +107,21 @@ if(NOT out MATCHES "Tubli! Kuu on 384400 km kaugusel" OR NOT status EQUAL 0
     message(FATAL_ERROR "the installed program did not play: ${status}\n${out}${err}")
 endif()
 
-run(msiexec /x ${MSI} /qn)
-shortcuts(links)
-entries(left)
-if(EXISTS "${folder}" OR links OR left)
-    message(FATAL_ERROR "left behind: ${folder} ${links} ${left}")
+# The older version's MSI knows another product, which is no longer there.
+execute_process(COMMAND ${runner} msiexec /x ${older} /qn OUTPUT_QUIET ERROR_QUIET)
+entries(still)
+if(NOT still STREQUAL "Kuu=${VERSION}")
+    message(FATAL_ERROR "the older MSI removed ${VERSION}: the entries are ${still}")
 endif()
+
+product_codes(codes)
+list(LENGTH codes count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the product codes of the entries named Kuu: ${codes}")
+endif()
+run(msiexec /x ${codes} /qn)
+nothing_left("by the product code ${codes}")
+
+run(msiexec /i ${MSI} /qn)
+run(msiexec /x ${MSI} /qn)
+nothing_left("by ${MSI}")
