@@ -76,27 +76,31 @@ if (lacking.length) {
         send: button(SEND), end: button(END), again: button(AGAIN),
       };
     }, FIELD, SEND, END, AGAIN));
-    await tab.close();
+    await closeOpened();
   });
   after(async () => {
+    await closeOpened();
     await browser?.close();
   });
 }
 
 // A tab of its own for each case, from a server of its own (or from
-// disk), which the page asks for nothing but itself.
+// disk), which the page asks for nothing but itself.  The case's tabs
+// and servers are closed when it ends, however it ends.
+const opened = [];
 async function open(settings = {}, variant = {}) {
   const server = variant.file ? null : await serve(page, variant);
+  opened.push(server);
   const where = server ? server.address : pathToFileURL(process.env.KUU_PAGE).href;
   const tab = await browser.open(where, settings);
+  opened.push(tab);
   tab.server = server;
   tab.where = where;
-  const close = tab.close;
-  tab.close = async () => {
-    await close();
-    server?.close();
-  };
   return tab;
+}
+async function closeOpened() {
+  for (const what of opened.splice(0).reverse())
+    await what?.close();
 }
 const asked = tab => tab.server.asked;
 
@@ -171,7 +175,6 @@ testCase('the first screen is the question and the prompt, and the program waits
     document.getElementById('valjund').getAttribute('role')]), ['Kui kaugel on Kuu?', 'et', 'log']);
   assert.deepEqual(await state(tab), {olek: 'ootab', tulemus: null, disabled: false, focus: true});
   assert.deepEqual(asked(tab), ['/kuu.html']);
-  await tab.close();
 });
 
 testCase('each line has its hint, and the right guess wins', async () => {
@@ -191,7 +194,6 @@ testCase('each line has its hint, and the right guess wins', async () => {
   assert.deepEqual(await state(tab), {olek: 'lopetas', tulemus: '0', disabled: true, focus: false});
   await tab.shot(shot(''));
   assert.deepEqual(asked(tab), ['/kuu.html']);
-  await tab.close();
 });
 
 testCase('several guesses on one line are answered in turn', async () => {
@@ -200,7 +202,6 @@ testCase('several guesses on one line are answered in turn', async () => {
   await send(tab, '  -5 +999999 abc 0384400 100');
   await shows(tab, 'lopetas',
       Q + P + '  -5 +999999 abc 0384400 100\n' + FAR + P + NEAR + P + P + WON);
-  await tab.close();
 });
 
 // A paste of a hundred thousand guesses is answered at once, and the log
@@ -217,7 +218,6 @@ testCase(`${many} guesses pasted on one line, then the right one, win`, async ()
   assert.equal(await tab.run(() => document.body.dataset.tulemus), '0');
   const nodes = await tab.run(() => document.getElementById('valjund').childNodes.length);
   assert.ok(nodes <= 8, `the log has ${nodes} nodes`);
-  await tab.close();
 });
 
 testCase(`a guess after ${many} misses pasted on one line is answered`, async () => {
@@ -231,7 +231,6 @@ testCase(`a guess after ${many} misses pasted on one line is answered`, async ()
   await shows(tab, 'ootab', text + '100\n' + FAR + P);
   const nodes = await tab.run(() => document.getElementById('valjund').childNodes.length);
   assert.ok(nodes <= 8, `the log has ${nodes} nodes`);
-  await tab.close();
 });
 
 // The button and Ctrl+D, in the field or on the button, all end the
@@ -257,8 +256,7 @@ for (const [how, end] of [
     assert.notEqual(said, '');
     noDigit(said);
     assert.equal(await tab.run(() => document.body.dataset.tulemus), '1');
-    await tab.close();
-  });
+    });
 }
 
 // A game ended leaves the focus on "Uus mäng", so that the keyboard alone
@@ -281,7 +279,6 @@ testCase('a new game starts clean, and plays', async () => {
   await tab.type('100');
   await tab.press('Enter');
   await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-  await tab.close();
 });
 
 // A click on "Saada" leaves the focus in the field, for the next guess.
@@ -292,7 +289,6 @@ testCase(`after a click on „${SEND}“ the field has the focus`, async () => {
   await tab.click(sel.send);
   await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
   assert.equal((await state(tab)).focus, true);
-  await tab.close();
 });
 
 testCase('opened from disk, the page plays', async () => {
@@ -301,7 +297,6 @@ testCase('opened from disk, the page plays', async () => {
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
   assert.deepEqual(await tab.run(() => performance.getEntriesByType('resource').map(e => e.name)), []);
-  await tab.close();
 });
 
 testCase('on a phone-sized touch screen, nothing is wider than the screen', async () => {
@@ -318,7 +313,6 @@ testCase('on a phone-sized touch screen, nothing is wider than the screen', asyn
       () => [document.documentElement.scrollWidth, window.innerWidth]);
   assert.ok(wide <= screen, `the page is ${wide} px wide on a ${screen} px screen`);
   await tab.shot(shot('phone'));
-  await tab.close();
 });
 
 // With the page coming slowly, what is typed and Enter change nothing
@@ -343,7 +337,6 @@ testCase('typing and Enter while the page loads do not navigate, and then it pla
   assert.deepEqual(asked(tab), ['/kuu.html']);
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
-  await tab.close();
 });
 
 // Without JavaScript the page says it needs it, and Enter goes nowhere.
@@ -358,7 +351,6 @@ testCase('with JavaScript off the page says it needs JavaScript', async () => {
   await tab.shot(shot('noscript'));
   assert.equal(await tab.url(), tab.where);
   assert.deepEqual(asked(tab), ['/kuu.html']);
-  await tab.close();
 });
 
 testCase('without WebAssembly the page says it cannot start, and stays off', async () => {
@@ -369,7 +361,6 @@ testCase('without WebAssembly the page says it cannot start, and stays off', asy
   assert.match(said, /[a-zäöõü]{3}/i);
   assert.doesNotMatch(said, /WebAssembly is|undefined|Error/);
   assert.deepEqual(await disabled(tab), [true, true, true]);
-  await tab.close();
 });
 
 // Dark mode has dark controls, and in every engine the log has the
@@ -390,7 +381,6 @@ testCase('in dark mode the controls are dark, and the log has the page\'s size',
   }, sel.field);
   assert.deepEqual(seen, {dark: true, controls: true, log: seen.body, body: seen.body});
   await tab.shot(shot('dark'));
-  await tab.close();
 });
 
 // What a screen reader finds: the main landmark with the game in it, the
@@ -415,9 +405,14 @@ testCase('the accessibility tree has the main landmark, the log, the status, the
                   ['button', SEND], ['button', END], ['button', AGAIN]];
   assert.deepEqual(wanted.filter(([role, name]) => !has(role, name)), [],
       JSON.stringify(nodes.filter(node => wanted.some(([role]) => node.role === role))));
-  await tab.close();
 });
 
 if (!lacking.length)
   for (const [title, run] of cases)
-    test(title, {timeout: 4 * limit}, run);
+    test(title, {timeout: 4 * limit}, async () => {
+      try {
+        await run();
+      } finally {
+        await closeOpened();
+      }
+    });
