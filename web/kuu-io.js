@@ -7,7 +7,8 @@
 mergeInto(LibraryManager.library, {
   // A read with nothing at hand suspends the program (Asyncify) until
   // `kuuLoe` hands over some bytes, or nothing: the end of input.  What does
-  // not fit the reader's buffers is put back for the next read.
+  // not fit the reader's buffers is put back for the next read, as a view
+  // of the same bytes: a long line is read in many small pieces.
   fd_read__deps: ['$Asyncify'],
   fd_read: function(fd, iov, iovcnt, pnum) {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -21,7 +22,7 @@ mergeInto(LibraryManager.library, {
           n += k;
         }
         if (baidid && n < baidid.length)
-          Module['kuuTagasi'](baidid.slice(n));
+          Module['kuuTagasi'](baidid.subarray(n));
         HEAPU32[pnum >> 2] = n;
         wakeUp(0);
       });
