@@ -34,7 +34,8 @@ set_property(TARGET kuu APPEND PROPERTY LINK_DEPENDS
 set(page ${PROJECT_BINARY_DIR}/kuu.html)
 add_custom_command(OUTPUT ${page}
     COMMAND ${KUU_NODE} ${webdir}/page.mjs ${webdir}/kuu.html.in $<TARGET_FILE:kuu>
-        ${PROJECT_BINARY_DIR}/kuu.wasm ${PROJECT_VERSION} ${page}
-    DEPENDS kuu ${webdir}/kuu.html.in ${webdir}/page.mjs
+        ${PROJECT_BINARY_DIR}/kuu.wasm ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
+        ${PROJECT_VERSION} ${page}
+    DEPENDS kuu ${webdir}/kuu.html.in ${webdir}/page.mjs ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
     VERBATIM)
 add_custom_target(kuu_page ALL DEPENDS ${page})

@@ -110,7 +110,8 @@ test('each line has its hint, and the right guess wins', async () => {
   }
   await send(tab, '384400');
   await shows(tab, 'lopetas', text + '384400\n' + WON);
-  assert.match(await status(tab), /õige.*Lõpuolek 0\./);
+  assert.match(await status(tab), /õige/);
+  assert.doesNotMatch(await status(tab), /\d/);
   assert.equal(await tab.getAttribute('body', 'data-tulemus'), '0');
   assert.ok(await input(tab).isDisabled());
   await tab.screenshot({path: join(process.env.KUU_SHOTS, 'kuu-web.png'), fullPage: true});
@@ -139,7 +140,8 @@ for (const [how, end] of [
     await input(tab).fill('99');
     await end(tab);
     await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
-    assert.match(await status(tab), /sisestus lõppes.*Lõpuolek 1\./);
+    assert.match(await status(tab), /lõpetasid/);
+    assert.doesNotMatch(await status(tab), /\d/);
     assert.equal(await tab.getAttribute('body', 'data-tulemus'), '1');
     await tab.context().close();
   });
