@@ -30,12 +30,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // A write that fails is the C library's error, so the program can tell.
+  // `kuuKirjuta` gets each piece of a write that is not empty (the FILE's
+  // buffer, and what goes past it) as a view of the program's memory, to
+  // be used before it returns: nothing is copied that need not be.
   fd_write: function(fd, iov, iovcnt, pnum) {
     var n = 0;
     for (var i = 0; i < iovcnt; i++) {
       var ptr = HEAPU32[(iov + i * 8) >> 2];
       var len = HEAPU32[(iov + i * 8 + 4) >> 2];
-      if (!Module['kuuKirjuta'](fd, HEAPU8.slice(ptr, ptr + len)))
+      if (len && !Module['kuuKirjuta'](fd, HEAPU8.subarray(ptr, ptr + len)))
         return {{{ cDefine('EIO') }}};
       n += len;
     }
