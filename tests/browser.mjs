@@ -205,10 +205,12 @@ testCase('several guesses on one line are answered in turn', async () => {
 });
 
 // A paste of a hundred thousand guesses is answered at once, and the log
-// stays a handful of nodes, so that the next guess is answered too.
+// stays a handful of nodes, so that the next guess is answered too.  The
+// line is short enough for WebKit, which keeps no more than 524 288
+// characters of a field's value.
 const many = 100000;
-const misses = Array.from({length: many}, (_, i) => i % 2 ? '100' : '999999');
-const hints = misses.map(miss => (miss === '100' ? FAR : NEAR) + P).join('');
+const misses = Array.from({length: many}, (_, i) => i % 2 ? '1' : '999999');
+const hints = misses.map(miss => (miss === '1' ? FAR : NEAR) + P).join('');
 testCase(`${many} guesses pasted on one line, then the right one, win`, async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
@@ -339,14 +341,14 @@ testCase('typing and Enter while the page loads do not navigate, and then it pla
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
 });
 
-// Without JavaScript the page says it needs it, and Enter goes nowhere.
-// Nothing is asked of the page's own scripts here: engines read the text
-// and the address themselves.
+// Without JavaScript the page says it needs it, and Tab to the field, if
+// there is one to reach, and Enter go nowhere.  Nothing runs in the page
+// here: the engines read the text and the address themselves.
 testCase('with JavaScript off the page says it needs JavaScript', async () => {
   const tab = await open({script: false});
-  const text = await tab.text('noscript');
+  const text = await tab.text('body noscript');
   assert.match(text, /JavaScript/);
-  await tab.click(sel.field).catch(() => {});
+  await tab.press('Tab');
   await tab.press('Enter');
   await tab.shot(shot('noscript'));
   assert.equal(await tab.url(), tab.where);
