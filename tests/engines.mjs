@@ -51,12 +51,23 @@ export async function serve(page, {held = 0, noWasm = false} = {}) {
           close: () => { release(); server.closeAllConnections(); server.close(); }};
 }
 
+// The drivers come from npm, through the committed lock file.
+async function need(name) {
+  try {
+    return await import(name);
+  } catch (e) {
+    if (e.code !== 'ERR_MODULE_NOT_FOUND')
+      throw e;
+    throw new Error(`no ${name}: run npm ci in the source folder`);
+  }
+}
+
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
 
 // Chromium, as the page's benchmark launches it.
 export async function launch(executablePath) {
-  const {chromium} = await import('playwright-core');
+  const {chromium} = await need('playwright-core');
   return chromium.launch({
     executablePath,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run',
@@ -127,7 +138,7 @@ export const engines = {
     package: 'firefox-esr',
     names: ['firefox-esr', 'firefox'],
     async start(path, {limit}) {
-      const {default: puppeteer} = await import('puppeteer-core');
+      const {default: puppeteer} = await need('puppeteer-core');
       const browsers = new Map();
       const browser = ({dark, script = true}) => {
         const key = `${!!dark} ${script}`;
