@@ -156,6 +156,16 @@ const state = tab => tab.run(field => ({
 }), sel.field);
 const disabled = tab => tab.run(selectors => selectors.map(s => document.querySelector(s).disabled),
                                 [sel.field, sel.send, sel.end]);
+// A screenshot once the page has painted what it shows: WebKit lays out
+// the log's pieces a frame after they come.
+async function picture(tab, what) {
+  await tab.run(() => {
+    window.kuuPainted = false;
+    requestAnimationFrame(() => requestAnimationFrame(() => window.kuuPainted = true));
+  });
+  await until(tab, () => window.kuuPainted, [], 'no frame was painted');
+  await tab.shot(shot(what));
+}
 const noDigit = text => assert.doesNotMatch(text, /\d/, `the end message has a digit: ${text}`);
 
 // What runs in the page is, byte for byte, what the other suites run
@@ -192,7 +202,7 @@ testCase('each line has its hint, and the right guess wins', async () => {
   assert.match(said, /õige/);
   noDigit(said);
   assert.deepEqual(await state(tab), {olek: 'lopetas', tulemus: '0', disabled: true, focus: false});
-  await tab.shot(shot(''));
+  await picture(tab, '');
   assert.deepEqual(asked(tab), ['/kuu.html']);
 });
 
@@ -314,7 +324,7 @@ testCase('on a phone-sized touch screen, nothing is wider than the screen', asyn
   const [wide, screen] = await tab.run(
       () => [document.documentElement.scrollWidth, window.innerWidth]);
   assert.ok(wide <= screen, `the page is ${wide} px wide on a ${screen} px screen`);
-  await tab.shot(shot('phone'));
+  await picture(tab, 'phone');
 });
 
 // With the page coming slowly, what is typed and Enter change nothing
@@ -382,7 +392,7 @@ testCase('in dark mode the controls are dark, and the log has the page\'s size',
     };
   }, sel.field);
   assert.deepEqual(seen, {dark: true, controls: true, log: seen.body, body: seen.body});
-  await tab.shot(shot('dark'));
+  await picture(tab, 'dark');
 });
 
 // What a screen reader finds: the main landmark with the game in it, the
