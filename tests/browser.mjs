@@ -395,28 +395,18 @@ testCase('in dark mode the controls are dark, and the log has the page\'s size',
   await picture(tab, 'dark');
 });
 
-// What a screen reader finds: the main landmark with the game in it, the
-// log, the status, the labelled field and the named buttons.  Chromium
-// and WebKit give their accessibility tree (Chromium whole, WebKit
-// through WebDriver's computed role and label of each element); Firefox
-// gives none over WebDriver BiDi, so there the roles and names come from
-// the page's markup.
+// What a screen reader finds, in each engine's own accessibility tree:
+// the main landmark with the game in it, the log, the status, the
+// labelled field and the named buttons.
 testCase('the accessibility tree has the main landmark, the log, the status, the field and the buttons', async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
-  const nodes = tab.accessible ? await tab.accessible() : await tab.run(() =>
-    [...document.querySelectorAll('main, [role], input, button')].map(e => ({
-      role: e.getAttribute('role') || {MAIN: 'main', INPUT: 'textbox', BUTTON: 'button'}[e.tagName],
-      name: e.getAttribute('aria-label') || (e.labels ? [...e.labels].map(l => l.textContent.trim()).join(' ') : '') ||
-            (e.tagName === 'BUTTON' ? e.textContent.trim() : ''),
-      inMain: !!e.parentElement.closest('main, [role=main]'),
-    })));
-  const has = (role, name) => nodes.some(node => node.role === role &&
-      (name === undefined || node.name === name) && (role === 'main' || node.inMain));
-  const wanted = [['main'], ['log'], ['status'], ['textbox', FIELD],
-                  ['button', SEND], ['button', END], ['button', AGAIN]];
-  assert.deepEqual(wanted.filter(([role, name]) => !has(role, name)), [],
-      JSON.stringify(nodes.filter(node => wanted.some(([role]) => node.role === role))));
+  const missing = [];
+  for (const [role, name] of [['main'], ['log'], ['status'], ['textbox', FIELD],
+                              ['button', SEND], ['button', END], ['button', AGAIN]])
+    if (!await tab.accessible(role, name))
+      missing.push(name === undefined ? role : `${role} „${name}“`);
+  assert.deepEqual(missing, []);
 });
 
 if (!lacking.length)

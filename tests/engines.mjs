@@ -8,7 +8,9 @@
 // A tab has: run(fn, ...args) in the page, click(selector), tap(selector),
 // focus(selector), type(text) and press(key) as keystrokes to what has the
 // focus (keys as "Enter" or "Control+d"), text(selector) as it is shown,
-// url(), shot(path), close(); Chromium's and WebKit's also accessible().
+// url(), shot(path), close(), and accessible(role, name): whether the
+// engine's accessibility tree has a node of that role (and name, if one is
+// given) inside the main landmark, or is that landmark.
 import {createServer} from 'node:http';
 import {spawn} from 'node:child_process';
 import {writeFile} from 'node:fs/promises';
@@ -107,9 +109,7 @@ export const engines = {
             text: selector => page.innerText(selector),
             url: () => page.url(),
             shot: path => page.screenshot({path, fullPage: !phone}),
-            // The browser's own accessibility tree: each node's role and
-            // name, and whether it is inside the main landmark.
-            async accessible() {
+            async accessible(role, name) {
               const session = await context.newCDPSession(page);
               const {nodes} = await session.send('Accessibility.getFullAXTree');
               const byId = new Map(nodes.map(node => [node.nodeId, node]));
@@ -119,10 +119,9 @@ export const engines = {
                     return true;
                 return false;
               };
-              return nodes.filter(node => !node.ignored).map(node => ({
-                role: node.role?.value, name: node.name?.value ?? '',
-                inMain: within(node, 'main'),
-              }));
+              return nodes.some(node => !node.ignored && node.role?.value === role &&
+                  (name === undefined || node.name?.value === name) &&
+                  (role === 'main' || within(node, 'main')));
             },
             close: () => context.close(),
           };
@@ -184,6 +183,15 @@ export const engines = {
             },
             url: () => page.url(),
             shot: path => page.screenshot({path, fullPage: !phone}),
+            // Firefox's own accessibility tree, which WebDriver BiDi
+            // searches by role and name.
+            async accessible(role, name) {
+              const aria = `::-p-aria([role="${role}"]${name === undefined ? '' : `[name="${name}"]`})`;
+              if (role === 'main')
+                return (await page.$$(aria)).length > 0;
+              const main = await page.$('::-p-aria([role="main"])');
+              return !!main && (await main.$$(aria)).length > 0;
+            },
             close: () => context.close(),
           };
         },
@@ -283,23 +291,21 @@ export const engines = {
             async shot(path) {
               await writeFile(path, Buffer.from(await session('GET', '/screenshot'), 'base64'));
             },
-            // WebKit's accessibility tree, as WebDriver reads it for one
-            // element at a time: each element that may have a role.
-            async accessible() {
+            // WebDriver reads WebKit's accessibility tree one element at a
+            // time: the role and the name of each element that may have one.
+            async accessible(role, name) {
               const found = await session('POST', '/elements',
-                  {using: 'css selector', value: 'main, [role], input, button, label, pre, p'});
-              const nodes = [];
+                  {using: 'css selector', value: 'main, [role], input, button, pre, p'});
               for (const reference of found) {
                 const id = Object.values(reference)[0];
-                nodes.push({
-                  role: await session('GET', `/element/${id}/computedrole`),
-                  name: await session('GET', `/element/${id}/computedlabel`),
-                  inMain: await session('POST', '/execute/sync', {
-                    script: 'return !!arguments[0].parentElement.closest("main, [role=main]");',
-                    args: [reference]}),
-                });
+                if (await session('GET', `/element/${id}/computedrole`) === role &&
+                    (name === undefined || await session('GET', `/element/${id}/computedlabel`) === name) &&
+                    (role === 'main' || await session('POST', '/execute/sync', {
+                      script: 'return !!arguments[0].parentElement.closest("main, [role=main]");',
+                      args: [reference]})))
+                  return true;
               }
-              return nodes;
+              return false;
             },
             close: () => session('DELETE', ''),
           };
