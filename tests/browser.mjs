@@ -137,13 +137,14 @@ async function shows(tab, state, text) {
   assert.equal(shown, text);
 }
 
-// A line pasted into the field, and Enter.
+// Text pasted into the field; a line pasted, and Enter.
+const paste = (tab, text) => tab.run((field, text) => {
+  const input = document.querySelector(field);
+  input.value = text;
+  input.dispatchEvent(new Event('input', {bubbles: true}));
+}, sel.field, text);
 async function send(tab, line) {
-  await tab.run((field, line) => {
-    const input = document.querySelector(field);
-    input.value = line;
-    input.dispatchEvent(new Event('input', {bubbles: true}));
-  }, sel.field, line);
+  await paste(tab, line);
   await tab.focus(sel.field);
   await tab.press('Enter');
 }
@@ -257,11 +258,7 @@ for (const [how, end] of [
     const tab = await open();
     await send(tab, '100');
     await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-    await tab.run((field) => {
-      const input = document.querySelector(field);
-      input.value = '99';
-      input.dispatchEvent(new Event('input', {bubbles: true}));
-    }, sel.field);
+    await paste(tab, '99');
     await end(tab);
     await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
     const said = await status(tab);
