@@ -17,15 +17,16 @@ constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
 
 int main()
 {
-    // The input is taken a character at a time from the stream's buffer,
-    // which can tell how much of it is at hand.  The texts gather in
-    // `valjund` until the next character would have to be waited for, or
-    // until they make a large piece, and go out in one write, not one each.
+    // The input is taken a character at a time from the stream's buffer.
+    // The texts gather in `valjund` while the next character is surely in
+    // that buffer already, or until they make a large piece, and go out in
+    // one write, not one each.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::streambuf& sisend = *std::cin.rdbuf();
     std::string valjund = "Kui kaugel on Kuu?\n";
-    std::streamsize valmis = 0;  // how many characters are surely at hand
+    std::streamsize valmis = 0;  // characters surely in the buffer
+    bool votnud = false;         // a character has been taken from it
 
     // The character to judge next: it ends one word and may begin the
     // next.  Once it is the end of input it stays so, and nothing more is
@@ -63,12 +64,24 @@ int main()
             }
 
             // All that is written goes out before a read that may wait,
-            // even in the middle of a number; what is at hand is asked
-            // only then, and in steps that keep the pieces to a bounded
-            // size.  A full disk or a closed output must not look like a
-            // game that went on.
+            // even in the middle of a number.  Only what the stream's buffer
+            // already holds is taken without that: what the system says is
+            // at hand is no promise, as a terminal throws away what was
+            // typed ahead at Ctrl-Z or Ctrl-C.  in_avail gives the buffer's
+            // own count only while the buffer is not empty, so the last
+            // character is put back to ask it, and taken again, which must
+            // leave one less.  It is asked in steps that keep the pieces to
+            // a bounded size.  A full disk or a closed output must not look
+            // like a game that went on.
             if (valmis <= 0 && !valjund.empty()) {
-                valmis = std::min<std::streamsize>(sisend.in_avail(), 1 << 16);
+                valmis = 0;
+                if (votnud &&
+                    sisend.sungetc() != std::char_traits<char>::eof()) {
+                    std::streamsize kaes = sisend.in_avail();
+                    sisend.sbumpc();
+                    if (kaes > 1 && sisend.in_avail() == kaes - 1)
+                        valmis = std::min<std::streamsize>(kaes - 1, 1 << 16);
+                }
                 if (valmis <= 0 || valjund.size() >= 1 << 16) {
                     std::cout << valjund << std::flush;
                     valjund.clear();
@@ -83,6 +96,7 @@ int main()
             // fails ends it too, as the stream itself would have it.
             try {
                 c = sisend.sbumpc();
+                votnud = true;
             } catch (...) {
                 c = std::char_traits<char>::eof();
             }

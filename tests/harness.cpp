@@ -79,10 +79,13 @@ void moveTo(int from, int to)
         childFailed("dup2");
 }
 
-[[noreturn]] void execProgram(const std::vector<std::string>& args)
+// strace slows down each read of standard input alone, by this much.
+constexpr std::chrono::milliseconds slowRead{200};
+
+[[noreturn]] void execProgram(const std::vector<std::string>& args,
+                              std::vector<std::string> words = {})
 {
     // The runner may come with options of its own, separated by blanks.
-    std::vector<std::string> words;
     std::istringstream given(runner());
     for (std::string word; given >> word;)
         words.push_back(word);
@@ -359,6 +362,25 @@ Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
     return launch("", input, Input::File, out, args);
 }
 
+bool Session::canSlowReads()
+{
+    // LeakSanitizer cannot run under a tracer, nor can a runner be slowed
+    // down alone.
+    if (!runner().empty() || std::strlen(KUU_SANITIZERS) != 0)
+        return false;
+    pid_t pid = forked();
+    if (pid == 0) {
+        int null = open("/dev/null", O_RDWR);
+        placeStreams(null, null, null, {});
+        if (null > 2)
+            close(null);
+        execlp("strace", "strace", "-qq", "-o", "/dev/null", "true", nullptr);
+        _exit(127);
+    }
+    int wstatus = 0;
+    return waitpid(pid, &wstatus, 0) == pid && exitStatus(wstatus) == 0;
+}
+
 Session::Session(Over over) : Session(over, "") {}
 
 Session::Session(Over over, const std::string& typedAhead) : over_(over)
@@ -374,7 +396,7 @@ Session::Session(Over over, const std::string& typedAhead) : over_(over)
         termios t{};
         if (tcgetattr(side, &t) != 0)
             throw std::runtime_error("tcgetattr");
-        if (over == Over::Terminal)
+        if (over != Over::EchoingTerminal)
             t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         t.c_cc[VEOF] = endOfFileKey;
         if (tcsetattr(side, TCSANOW, &t) != 0)
@@ -395,7 +417,21 @@ Session::Session(Over over, const std::string& typedAhead) : over_(over)
             if (side > 2)
                 close(side);
             close(out_);
-            execProgram({});
+            std::vector<std::string> slowed;
+            if (over == Over::SlowTerminal) {
+                auto delay =
+                    std::chrono::microseconds(scaled(slowRead)).count();
+                slowed = {"strace",
+                          "-e",
+                          "quiet=attach,exit,path-resolution",
+                          "-o",
+                          "/dev/null",
+                          "-P",
+                          "/dev/stdin",
+                          "-e",
+                          "inject=read:delay_exit=" + std::to_string(delay)};
+            }
+            execProgram({}, slowed);
         }
         close(side);
     } else {
@@ -472,6 +508,30 @@ void Session::expect(const std::string& text, std::chrono::milliseconds limit)
         << "the output that came within " << limit.count() << " ms";
     seen_.erase(0, std::min(seen_.size(), text.size()));
     EXPECT_EQ(errSeen_, "");
+}
+
+std::size_t Session::discardTypedAhead(std::size_t typed) const
+{
+    // The terminal's own side, opened anew: the test holds none open, so
+    // that the program's exit closes the terminal.
+    int side = open(ptsname(out_), O_RDWR | O_NOCTTY);
+    if (side < 0) {
+        ADD_FAILURE() << "cannot open the terminal";
+        return 0;
+    }
+    // A read of the program takes a line and then sleeps before it
+    // returns; the discard follows within a millisecond of the taking.
+    const auto until = Clock::now() + scaled(std::chrono::seconds(30));
+    int queued = static_cast<int>(typed);
+    while (Clock::now() < until && ioctl(side, FIONREAD, &queued) == 0 &&
+           queued == static_cast<int>(typed))
+        poll(nullptr, 0, 1);
+    if (queued == static_cast<int>(typed))
+        ADD_FAILURE() << "the program read nothing in time";
+    if (tcflush(side, TCIFLUSH) != 0)
+        ADD_FAILURE() << "tcflush";
+    close(side);
+    return typed - static_cast<std::size_t>(queued);
 }
 
 void Session::handOver() const

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -79,7 +80,14 @@ public:
                           // program's output comes back
         EchoingTerminal,  // a terminal as a person has it, echoing what
                           // is typed
+        SlowTerminal,     // a terminal that does not echo, each of the
+                          // program's reads of it slowed down by strace
     };
+
+    // Whether a SlowTerminal can be had here: strace is on the PATH and
+    // may trace, no runner stands between it and the program, and the
+    // program is built without sanitizers.
+    static bool canSlowReads();
 
     // At a terminal, the end-of-file key is Ctrl-D.
     static constexpr char endOfFileKey = '\x04';
@@ -100,6 +108,12 @@ public:
     {
         return terminal() ? withCrLf(text) : lines(text);
     }
+
+    // At a terminal: waits, within a time limit (scaled), until the
+    // program has read some of what was typed ahead, then throws the rest
+    // away, as Ctrl-Z or Ctrl-C does.  Returns how many bytes it had read.
+    // At a SlowTerminal no read can come between the two steps.
+    [[nodiscard]] std::size_t discardTypedAhead(std::size_t typed) const;
 
     // Makes what was sent reach the program as it is, a line not yet ended
     // too: at a terminal by typing the end-of-file key; over pipes it has

@@ -145,6 +145,29 @@ INSTANTIATE_TEST_SUITE_P(All, TypedAheadLive, ::testing::ValuesIn(typedAhead),
                              return std::string(p.param.name);
                          });
 
+// A terminal throws away what was typed ahead at Ctrl-Z or Ctrl-C, or
+// when anyone flushes it; the program cannot know it in advance.  Every
+// line it has read by then is answered on the screen, the prompt last,
+// before it waits for more: the discard falls between two slowed reads.
+TEST(DiscardedTypedAhead, AnswersEveryLineRead)
+{
+    if (!Session::canSlowReads())
+        GTEST_SKIP() << "needs strace (Debian: strace), and a program "
+                        "run without a runner and built without sanitizers";
+    const std::string line = "100\n";
+    std::string typed;
+    for (int i = 0; i < 50; ++i)
+        typed += line;
+    Session s{Session::Over::SlowTerminal, typed};
+    const std::size_t read = s.discardTypedAhead(typed.size());
+    ASSERT_EQ(read % line.size(), 0U) << "a terminal hands over whole lines";
+    std::string shown = Q + P;
+    for (std::size_t i = 0; i < read / line.size(); ++i)
+        shown += FAR + P;
+    s.expect(s.shown(shown));
+    EXPECT_EQ(s.finish(s.shown("\n")), 1);
+}
+
 // The input stops in the middle of a word: all that came before it shows
 // while the program waits for the rest, and the rest completes the word.
 struct Cut {
