@@ -1,21 +1,45 @@
-// The page's costs, in a headless Chromium: the time from navigation to the
-// first prompt, served from 127.0.0.1, and the CPU time the browser spends
-// while the program waits for a guess.
-//   node bench/web.mjs build-web/cross/kuu.html [chromium]
+// The page's costs, in headless Chromium and Firefox, both driven by
+// puppeteer-core (Firefox over WebDriver BiDi), the page served from
+// 127.0.0.1:
+// - a paste of 1 000, 10 000 and 100 000 guesses on one line, the last one
+//   right, from Enter to the win shown on the screen;
+// - one guess after 100 000 wrong ones, from Enter to its hint shown;
+// - the time from navigation to the first prompt, and in Chromium also
+//   with its CPU slowed 6 times;
+// - in Chromium, the CPU time the browser spends while the program waits
+//   for a guess.
+//   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
 import {readFileSync, readdirSync} from 'node:fs';
-import {serve, launch} from '../tests/chromium.mjs';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../tests/chromium.mjs';
 
-const [pagePath, browserPath = 'chromium'] = process.argv.slice(2);
+const [pagePath, chromiumPath = '/usr/bin/chromium', firefoxPath = '/usr/bin/firefox-esr'] =
+    process.argv.slice(2);
 if (!pagePath) {
-  console.error('usage: node bench/web.mjs PAGE [CHROMIUM]');
+  console.error('usage: node bench/web.mjs PAGE [CHROMIUM [FIREFOX]]');
   process.exit(2);
 }
 const loads = 20;
+const slowLoads = 10;
 const idle = 3000;
+const pastes = [1000, 10000, 100000];
+const patience = 60000;  // a paste not answered by then is given up
 
 const server = await serve(readFileSync(pagePath));
 const {address} = server;
-const browser = await launch(browserPath);
+
+const engines = {
+  chromium: () => puppeteer.launch({
+    browser: 'chrome', executablePath: chromiumPath, headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update',
+           '--disable-sync'],
+  }),
+  firefox: () => puppeteer.launch({
+    browser: 'firefox', executablePath: firefoxPath, headless: true,
+    protocol: 'webDriverBiDi',
+  }),
+};
 
 // The moment the page first says the program waits, with the prompt shown,
 // in the page's own clock, which starts at the navigation.
@@ -29,17 +53,80 @@ function watch() {
   }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-olek']});
 }
 
-const times = [];
-for (let i = 0; i < loads; i++) {
-  const context = await browser.newContext();
-  const tab = await context.newPage();
-  await tab.addInitScript(watch);
-  await tab.goto(address);
-  await tab.waitForFunction(() => window.kuuPrompt !== undefined);
-  times.push(await tab.evaluate(() => window.kuuPrompt));
-  await context.close();
+async function firstPrompts(browser, count, slowdown) {
+  const times = [];
+  for (let i = 0; i < count; i++) {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    if (slowdown)
+      await tab.emulateCPUThrottling(slowdown);
+    await tab.evaluateOnNewDocument(watch);
+    await tab.goto(address);
+    await tab.waitForFunction(() => window.kuuPrompt !== undefined);
+    times.push(await tab.evaluate(() => window.kuuPrompt));
+    await context.close();
+  }
+  return times.sort((a, b) => a - b);
 }
-await browser.close();
+
+// Sends a line as Enter would, and gives the time until the page, in
+// `state` and with its log ending in `end`, has been drawn.
+async function answer(tab, line, state, end) {
+  return tab.evaluate((line, state, end) => new Promise(resolve => {
+    const rida = document.getElementById('rida');
+    const valjund = document.getElementById('valjund');
+    rida.value = line;
+    const start = performance.now();
+    const drawn = () => requestAnimationFrame(() => setTimeout(
+        () => resolve(performance.now() - start)));
+    const done = () => document.body.dataset.olek === state &&
+        valjund.textContent.endsWith(end);
+    new MutationObserver((changes, observer) => {
+      if (done()) {
+        observer.disconnect();
+        drawn();
+      }
+    }).observe(document.body, {attributes: true, attributeFilter: ['data-olek']});
+    document.getElementById('vorm').requestSubmit();
+  }), line, state, end);
+}
+
+// Each paste in a page of its own; one that takes too long is given up,
+// with the browser, whose page is busy.
+async function pasted(engine) {
+  const times = {};
+  let browser = await engines[engine]();
+  async function timed(work) {
+    const tab = await browser.newPage();
+    await tab.goto(address);
+    await tab.waitForFunction(() => document.body.dataset.olek === 'ootab');
+    let timer;
+    const result = await Promise.race([
+      work(tab),
+      new Promise(resolve => timer = setTimeout(resolve, patience)),
+    ]);
+    clearTimeout(timer);
+    if (result === undefined) {
+      browser.process()?.kill('SIGKILL');
+      browser = await engines[engine]();
+    } else {
+      await tab.close();
+    }
+    return result;
+  }
+  const won = 'Tubli! Kuu on 384400 km kaugusel\n';
+  const misses = n => '100 '.repeat(n);
+  for (const n of pastes)
+    times[n] = await timed(tab => answer(tab, misses(n - 1) + '384400', 'lopetas', won));
+  times.next = await timed(async tab => {
+    const first = await answer(tab, misses(pastes.at(-1)).trimEnd(), 'ootab',
+        'Kuu on kaugemal\nTee oma pakkumine: ');
+    return first === undefined ? undefined :
+        answer(tab, '384400', 'lopetas', won);
+  });
+  await browser.close();
+  return times;
+}
 
 // CPU time of every process of a browser (the children of this one and
 // theirs), from the kernel's counts, in seconds.
@@ -67,17 +154,17 @@ function cpu() {
   return time / tick;
 }
 
-// The waiting page alone in a browser of its own, against an empty page
+// The waiting page alone in a Chromium of its own, against an empty page
 // in another: the page's main thread's busy time, and the whole
 // browser's, once its start has settled.
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 async function waiting(where, ready) {
-  const alone = await launch(browserPath);
+  const alone = await engines.chromium();
   const tab = await alone.newPage();
   await tab.goto(where);
   await ready(tab);
   await sleep(1000);
-  const session = await tab.context().newCDPSession(tab);
+  const session = await tab.createCDPSession();
   await session.send('Performance.enable');
   const busy = async () => (await session.send('Performance.getMetrics')).metrics
       .find(m => m.name === 'TaskDuration').value;
@@ -89,16 +176,29 @@ async function waiting(where, ready) {
   await alone.close();
   return {state, seconds, page: (busy1 - busy0) / seconds, browser: (cpu1 - cpu0) / seconds};
 }
+
+const ms = t => t === undefined ? `> ${patience / 1000} s` : `${t.toFixed(1)} ms`;
+const spread = t => `min ${ms(t[0])}, median ${ms(t[t.length >> 1])}, max ${ms(t.at(-1))}`;
+const share = f => (100 * f).toFixed(2) + ' %';
+for (const engine of Object.keys(engines)) {
+  const browser = await engines[engine]();
+  const version = await browser.version();
+  const prompts = await firstPrompts(browser, loads);
+  const slow = engine === 'chromium' ? await firstPrompts(browser, slowLoads, 6) : null;
+  await browser.close();
+  const times = await pasted(engine);
+  console.log(`${engine} (${version}):`);
+  console.log(`  first prompt, ${loads} loads: ${spread(prompts)}`);
+  if (slow)
+    console.log(`  first prompt, CPU 6x slower, ${slowLoads} loads: ${spread(slow)}`);
+  for (const n of pastes)
+    console.log(`  ${n} guesses on one line, answered with the win: ${ms(times[n])}`);
+  console.log(`  one guess after ${pastes.at(-1)} on one line: ${ms(times.next)}`);
+}
 const kuu = await waiting(address, tab => tab.waitForFunction(
     () => document.body.dataset.olek === 'ootab'));
 const empty = await waiting('about:blank', async () => {});
 server.close();
-
-times.sort((a, b) => a - b);
-const ms = t => t.toFixed(1);
-const share = f => (100 * f).toFixed(2) + ' %';
-console.log(`first prompt, ${loads} loads: min ${ms(times[0])} ms, median ` +
-    `${ms(times[loads >> 1])} ms, max ${ms(times[loads - 1])} ms`);
-console.log(`${kuu.seconds.toFixed(1)} s of waiting (${kuu.state}): the page's own work ` +
-    `${share(kuu.page)}, the whole browser ${share(kuu.browser)} of a core ` +
+console.log(`chromium, ${kuu.seconds.toFixed(1)} s of waiting (${kuu.state}): the page's own ` +
+    `work ${share(kuu.page)}, the whole browser ${share(kuu.browser)} of a core ` +
     `(an empty page: ${share(empty.page)}, ${share(empty.browser)})`);

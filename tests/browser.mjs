@@ -1,105 +1,194 @@
-// The page in a real browser: Chromium, headless, driven by playwright-core
-// (npm ci in the source folder installs it).  Set by the build:
+// The page in a real browser, one engine a run, the same cases in each
+// (tests/engines.mjs drives them; npm ci in the source folder installs
+// what it needs).  Set by the build:
+//   KUU_ENGINE      chromium, firefox or webkit
+//   KUU_BROWSER     the engine's program: Chromium, Firefox, WebKitWebDriver
+//   KUU_MINIBROWSER for webkit, the browser that WebKitWebDriver starts
 //   KUU_PAGE        the page, kuu.html
 //   KUU_MODULE      the module that node runs in the other tests, kuu.js,
 //                   with its kuu.wasm
-//   KUU_CHROMIUM    the browser to run
 //   KUU_SHOTS       a folder for the screenshots
 //   KUU_TIME_SCALE  a factor for every time limit
 // Each step waits for what the page says of the program (data-olek) and
 // for the exact text, never for a while.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
+import {engines, serve} from './engines.mjs';
 
-let serve, launch;
-try {
-  ({serve, launch} = await import('./chromium.mjs'));
-} catch (e) {
-  if (e.code !== 'ERR_MODULE_NOT_FOUND')
-    throw e;
-  throw new Error('no playwright-core: run npm ci in the source folder');
-}
-for (const name of ['KUU_PAGE', 'KUU_MODULE', 'KUU_CHROMIUM', 'KUU_SHOTS'])
-  if (!process.env[name])
-    throw new Error(`${name} is not set (KUU_CHROMIUM: no Chromium was found)`);
+// The names a student sees, as the page has them.
+const FIELD = 'Sinu pakkumine kilomeetrites';
+const SEND = 'Saada';
+const END = 'Lõpeta sisestus';
+const AGAIN = 'Uus mäng';
 
-const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
 const Q = 'Kui kaugel on Kuu?\n';
 const P = 'Tee oma pakkumine: ';
 const FAR = 'Kuu on kaugemal\n';
 const NEAR = 'Kuu on lähemal\n';
 const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
 
-const page = readFileSync(process.env.KUU_PAGE);
-let server, browser, address;
-before(async () => {
-  server = await serve(page);
-  address = server.address;
-  browser = await launch(process.env.KUU_CHROMIUM);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const name = process.env.KUU_ENGINE;
+const engine = engines[name];
+if (!engine)
+  throw new Error(`KUU_ENGINE is ${name}, not one of ${Object.keys(engines).join(', ')}`);
+for (const variable of ['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'])
+  if (!process.env[variable])
+    throw new Error(`${variable} is not set`);
+const needed = [['KUU_BROWSER', engine.package]];
+if (name === 'webkit')
+  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb']);
+const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
 
-// A page of its own for each case, which asks for nothing but itself.
-async function open(options = {}, where = address) {
-  const context = await browser.newContext(options);
-  const tab = await context.newPage();
-  tab.setDefaultTimeout(limit);
-  tab.asked = [];
-  tab.on('request', request => tab.asked.push(request.url()));
-  await tab.goto(where);
+const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+const page = readFileSync(process.env.KUU_PAGE);
+const shot = what => join(process.env.KUU_SHOTS,
+    ['kuu-web', what, name === 'chromium' ? '' : name].filter(Boolean).join('-') + '.png');
+
+let browser;
+const sel = {};
+const cases = [];
+const testCase = (title, run) => cases.push([title, run]);
+if (lacking.length) {
+  // Shown by ctest as skipped: see tests/CMakeLists.txt.
+  test(`${name}: skipped, not installed: install the Debian package ` +
+       [...new Set(lacking.map(([, package_]) => package_))].join(' and '), {skip: true});
+} else {
+  before(async () => {
+    browser = await engine.start(process.env.KUU_BROWSER,
+                                 {limit, miniBrowser: process.env.KUU_MINIBROWSER,
+                                  xvfb: process.env.KUU_XVFB});
+    // The controls, found once by what a student reads on them.
+    const tab = await open();
+    Object.assign(sel, await tab.run((FIELD, SEND, END, AGAIN) => {
+      const one = (found, what) => {
+        if (found.length !== 1 || !found[0].id)
+          throw new Error(`not one element with an id for ${what}`);
+        return '#' + CSS.escape(found[0].id);
+      };
+      const button = text => one([...document.querySelectorAll('button')]
+          .filter(b => b.textContent.trim() === text), text);
+      return {
+        field: one([...document.querySelectorAll('input')]
+            .filter(e => [...e.labels].some(l => l.textContent.trim() === FIELD)), FIELD),
+        send: button(SEND), end: button(END), again: button(AGAIN),
+      };
+    }, FIELD, SEND, END, AGAIN));
+    await closeOpened();
+  });
+  after(async () => {
+    await closeOpened();
+    await browser?.close();
+  });
+}
+
+// A tab of its own for each case, from a server of its own (or from
+// disk), which the page asks for nothing but itself.  The case's tabs
+// and servers are closed when it ends, however it ends.
+const opened = [];
+async function open(settings = {}, variant = {}) {
+  const server = variant.file ? null : await serve(page, variant);
+  opened.push(server);
+  const where = server ? server.address : pathToFileURL(process.env.KUU_PAGE).href;
+  const tab = await browser.open(where, settings);
+  opened.push(tab);
+  tab.server = server;
+  tab.where = where;
   return tab;
+}
+async function closeOpened() {
+  for (const what of opened.splice(0).reverse())
+    await what?.close();
+}
+const asked = tab => tab.server.asked;
+
+async function until(tab, fn, args, what) {
+  const deadline = Date.now() + limit;
+  for (;;) {
+    const seen = await tab.run(fn, ...args);
+    if (seen === true)
+      return;
+    if (Date.now() > deadline)
+      assert.fail(`${what}: ${JSON.stringify(seen)}`);
+    await new Promise(resolve => setTimeout(resolve, 20));
+  }
 }
 
 // Waits until the program is in `state` and the page shows exactly `text`.
 async function shows(tab, state, text) {
-  try {
-    await tab.waitForFunction(([state, text]) =>
-      document.body.dataset.olek === state &&
-      document.getElementById('valjund').textContent === text,
-      [state, text], {timeout: limit});
-  } catch (e) {
-    const seen = await tab.evaluate(() => [document.body.dataset.olek,
-      document.getElementById('valjund').textContent]);
-    assert.deepEqual(seen, [state, text]);
-    throw e;
+  const deadline = Date.now() + limit;
+  for (;;) {
+    const [olek, length] = await tab.run(() => [document.body.dataset.olek,
+      document.getElementById('valjund').textContent.length]);
+    if (olek === state && length === text.length)
+      break;
+    if (Date.now() > deadline) {
+      const shown = await tab.run(() => document.getElementById('valjund').textContent);
+      assert.deepEqual([olek, shown.slice(-300)], [state, text.slice(-300)]);
+      assert.fail(`still ${olek}, with ${length} characters shown`);
+    }
+    await new Promise(resolve => setTimeout(resolve, 20));
   }
+  const shown = await tab.run(() => document.getElementById('valjund').textContent);
+  if (shown !== text)
+    assert.deepEqual(shown.slice(-300), text.slice(-300));
+  assert.equal(shown, text);
 }
 
-const input = tab => tab.getByLabel('Sinu pakkumine kilomeetrites');
+// Text pasted into the field; a line pasted, and Enter.
+const paste = (tab, text) => tab.run((field, text) => {
+  const input = document.querySelector(field);
+  input.value = text;
+  input.dispatchEvent(new Event('input', {bubbles: true}));
+}, sel.field, text);
 async function send(tab, line) {
-  await input(tab).fill(line);
-  await input(tab).press('Enter');
+  await paste(tab, line);
+  await tab.focus(sel.field);
+  await tab.press('Enter');
 }
-const status = tab => tab.getByRole('status').textContent();
+const status = tab => tab.run(() => document.querySelector('[role=status]').textContent);
+const state = tab => tab.run(field => ({
+  olek: document.body.dataset.olek,
+  tulemus: document.body.getAttribute('data-tulemus'),
+  disabled: document.querySelector(field).disabled,
+  focus: document.activeElement === document.querySelector(field),
+}), sel.field);
+const disabled = tab => tab.run(selectors => selectors.map(s => document.querySelector(s).disabled),
+                                [sel.field, sel.send, sel.end]);
+// A screenshot once the page has painted what it shows: WebKit lays out
+// the log's pieces a frame after they come.
+async function picture(tab, what) {
+  await tab.run(() => {
+    window.kuuPainted = false;
+    requestAnimationFrame(() => requestAnimationFrame(() => window.kuuPainted = true));
+  });
+  await until(tab, () => window.kuuPainted, [], 'no frame was painted');
+  await tab.shot(shot(what));
+}
+const noDigit = text => assert.doesNotMatch(text, /\d/, `the end message has a digit: ${text}`);
 
 // What runs in the page is, byte for byte, what the other suites run
 // under node: they hold the page to the same dialogue.
-test('the page holds the module that node runs', () => {
+testCase('the page holds the module that node runs', async () => {
   const module = readFileSync(process.env.KUU_MODULE);
   const wasm = readFileSync(process.env.KUU_MODULE.replace(/\.js$/, '.wasm'));
   assert.ok(page.includes(Buffer.concat([Buffer.from('<script>\n'), module, Buffer.from('\n</script>')])));
   assert.ok(page.includes(`type="application/wasm">${wasm.toString('base64')}</script>`));
 });
 
-test('the first screen is the question and the prompt, and the program waits', async () => {
+testCase('the first screen is the question and the prompt, and the program waits', async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
   assert.equal(await status(tab), '');
-  assert.equal(await tab.title(), 'Kui kaugel on Kuu?');
-  assert.equal(await tab.getAttribute('html', 'lang'), 'et');
-  assert.equal(await tab.getAttribute('#valjund', 'role'), 'log');
-  assert.ok(await input(tab).evaluate(e => e === document.activeElement));
-  assert.deepEqual(tab.asked, [address]);
-  await tab.context().close();
+  assert.deepEqual(await tab.run(() => [document.title, document.documentElement.lang,
+    document.getElementById('valjund').getAttribute('role')]), ['Kui kaugel on Kuu?', 'et', 'log']);
+  assert.deepEqual(await state(tab), {olek: 'ootab', tulemus: null, disabled: false, focus: true});
+  assert.deepEqual(asked(tab), ['/kuu.html']);
 });
 
-test('each line has its hint, and the right guess wins', async () => {
+testCase('each line has its hint, and the right guess wins', async () => {
   const tab = await open();
   let text = Q + P;
   await shows(tab, 'ootab', text);
@@ -110,83 +199,219 @@ test('each line has its hint, and the right guess wins', async () => {
   }
   await send(tab, '384400');
   await shows(tab, 'lopetas', text + '384400\n' + WON);
-  assert.match(await status(tab), /õige.*Lõpuolek 0\./);
-  assert.equal(await tab.getAttribute('body', 'data-tulemus'), '0');
-  assert.ok(await input(tab).isDisabled());
-  await tab.screenshot({path: join(process.env.KUU_SHOTS, 'kuu-web.png'), fullPage: true});
-  await tab.context().close();
+  const said = await status(tab);
+  assert.match(said, /õige/);
+  noDigit(said);
+  assert.deepEqual(await state(tab), {olek: 'lopetas', tulemus: '0', disabled: true, focus: false});
+  await picture(tab, '');
+  assert.deepEqual(asked(tab), ['/kuu.html']);
 });
 
-test('several guesses on one line are answered in turn', async () => {
+testCase('several guesses on one line are answered in turn', async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
   await send(tab, '  -5 +999999 abc 0384400 100');
   await shows(tab, 'lopetas',
       Q + P + '  -5 +999999 abc 0384400 100\n' + FAR + P + NEAR + P + P + WON);
-  await tab.context().close();
 });
 
-// The button and Ctrl+D both end the input, what is typed going first, as
-// it is; the program reads the end and says no right guess was made.
+// A paste of a hundred thousand guesses is answered at once, and the log
+// stays a handful of nodes, so that the next guess is answered too.  The
+// line is short enough for WebKit, which keeps no more than 524 288
+// characters of a field's value.
+const many = 100000;
+const misses = Array.from({length: many}, (_, i) => i % 2 ? '1' : '999999');
+const hints = misses.map(miss => (miss === '1' ? FAR : NEAR) + P).join('');
+testCase(`${many} guesses pasted on one line, then the right one, win`, async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const line = misses.join(' ') + ' 384400';
+  await send(tab, line);
+  await shows(tab, 'lopetas', Q + P + line + '\n' + hints + WON);
+  assert.equal(await tab.run(() => document.body.dataset.tulemus), '0');
+  const nodes = await tab.run(() => document.getElementById('valjund').childNodes.length);
+  assert.ok(nodes <= 8, `the log has ${nodes} nodes`);
+});
+
+testCase(`a guess after ${many} misses pasted on one line is answered`, async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const line = misses.join(' ');
+  await send(tab, line);
+  const text = Q + P + line + '\n' + hints;
+  await shows(tab, 'ootab', text);
+  await send(tab, '100');
+  await shows(tab, 'ootab', text + '100\n' + FAR + P);
+  const nodes = await tab.run(() => document.getElementById('valjund').childNodes.length);
+  assert.ok(nodes <= 8, `the log has ${nodes} nodes`);
+});
+
+// The button and Ctrl+D, in the field or on the button, all end the
+// input, what is typed going first, as it is; the program reads the end
+// and says no right guess was made.
 for (const [how, end] of [
-  ['the button', tab => tab.getByRole('button', {name: 'Lõpeta sisestus'}).click()],
-  ['Ctrl+D', tab => input(tab).press('Control+d')],
+  ['the button', tab => tab.click(sel.end)],
+  ['Ctrl+D in the field', tab => tab.focus(sel.field).then(() => tab.press('Control+d'))],
+  [`Ctrl+D on „${END}“`, tab => tab.focus(sel.end).then(() => tab.press('Control+d'))],
 ]) {
-  test(`ending the input with ${how} after a miss ends the game with status 1`, async () => {
+  testCase(`ending the input with ${how} after a miss ends the game with status 1`, async () => {
     const tab = await open();
     await send(tab, '100');
     await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-    await input(tab).fill('99');
+    await paste(tab, '99');
     await end(tab);
     await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
-    assert.match(await status(tab), /sisestus lõppes.*Lõpuolek 1\./);
-    assert.equal(await tab.getAttribute('body', 'data-tulemus'), '1');
-    await tab.context().close();
-  });
+    const said = await status(tab);
+    assert.notEqual(said, '');
+    noDigit(said);
+    assert.equal(await tab.run(() => document.body.dataset.tulemus), '1');
+    });
 }
 
 // A game ended leaves the focus on "Uus mäng", so that the keyboard alone
-// starts the next one and types into it.
-test('a new game starts clean, and plays', async () => {
+// starts the next one and types into it; the new game keeps nothing of
+// the one before.
+testCase('a new game starts clean, and plays', async () => {
   const tab = await open();
   await send(tab, '999999');
   await shows(tab, 'ootab', Q + P + '999999\n' + NEAR + P);
-  await tab.getByRole('button', {name: 'Uus mäng'}).click();
+  await tab.click(sel.again);
   await shows(tab, 'ootab', Q + P);
   assert.equal(await status(tab), '');
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
-  await tab.keyboard.press('Enter');
+  assert.equal(await tab.run(() => document.body.dataset.tulemus), '0');
+  await tab.press('Enter');
   await shows(tab, 'ootab', Q + P);
   assert.equal(await status(tab), '');
-  await tab.keyboard.type('100');
-  await tab.keyboard.press('Enter');
+  assert.deepEqual(await state(tab), {olek: 'ootab', tulemus: null, disabled: false, focus: true});
+  await tab.type('100');
+  await tab.press('Enter');
   await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-  await tab.context().close();
 });
 
-test('opened from disk, the page plays', async () => {
-  const where = pathToFileURL(process.env.KUU_PAGE).href;
-  const tab = await open({}, where);
+// A click on "Saada" leaves the focus in the field, for the next guess.
+testCase(`after a click on „${SEND}“ the field has the focus`, async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await tab.type('100');
+  await tab.click(sel.send);
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  assert.equal((await state(tab)).focus, true);
+});
+
+testCase('opened from disk, the page plays', async () => {
+  const tab = await open({}, {file: true});
   await shows(tab, 'ootab', Q + P);
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
-  assert.deepEqual(tab.asked, [where]);
-  await tab.context().close();
+  assert.deepEqual(await tab.run(() => performance.getEntriesByType('resource').map(e => e.name)), []);
 });
 
-test('on a phone-sized touch screen, nothing is wider than the screen', async () => {
-  const tab = await open({viewport: {width: 360, height: 640}, isMobile: true,
-                          hasTouch: true, deviceScaleFactor: 2});
+testCase('on a phone-sized touch screen, nothing is wider than the screen', async () => {
+  const tab = await open({phone: true});
   await shows(tab, 'ootab', Q + P);
-  await input(tab).tap();
-  await input(tab).pressSequentially('-123456789012345678901234567890');
-  await tab.getByRole('button', {name: 'Saada'}).tap();
+  await tab.tap(sel.field);
+  await tab.type('-123456789012345678901234567890');
+  await tab.tap(sel.send);
   await shows(tab, 'ootab', Q + P + '-123456789012345678901234567890\n' + FAR + P);
-  assert.equal(await input(tab).getAttribute('inputmode'), 'text');
-  const [wide, screen] = await tab.evaluate(
+  assert.equal((await state(tab)).focus, true, 'after the tap, the focus is not in the field');
+  assert.equal(await tab.run(field => document.querySelector(field).getAttribute('inputmode'),
+                             sel.field), 'text');
+  const [wide, screen] = await tab.run(
       () => [document.documentElement.scrollWidth, window.innerWidth]);
   assert.ok(wide <= screen, `the page is ${wide} px wide on a ${screen} px screen`);
-  await tab.screenshot({path: join(process.env.KUU_SHOTS, 'kuu-web-phone.png')});
-  await tab.context().close();
+  await picture(tab, 'phone');
 });
+
+// With the page coming slowly, what is typed and Enter change nothing
+// until the game can start: the controls are off, the page says it
+// loads, and it does not go anywhere.
+testCase('typing and Enter while the page loads do not navigate, and then it plays', async () => {
+  const held = page.indexOf('<script', page.indexOf('<body'));
+  const tab = await open({wait: false}, {held});
+  await until(tab, () => document.body?.dataset.olek === 'laeb' &&
+                         !!document.querySelector('[role=log]') || document.readyState,
+              [], 'the page never showed itself loading');
+  assert.deepEqual(await disabled(tab), [true, true, true]);
+  assert.notEqual(await status(tab), '');
+  await tab.click(sel.field).catch(() => {});
+  await tab.type('384400');
+  await tab.press('Enter');
+  assert.equal(await tab.run(() => document.body.dataset.olek), 'laeb');
+  assert.deepEqual(await disabled(tab), [true, true, true]);
+  tab.server.release();
+  await shows(tab, 'ootab', Q + P);
+  assert.equal(await tab.url(), tab.where);
+  assert.deepEqual(asked(tab), ['/kuu.html']);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+});
+
+// Without JavaScript the page says it needs it, and Tab to the field, if
+// there is one to reach, and Enter go nowhere.  Nothing runs in the page
+// here: the engines read the text and the address themselves.
+testCase('with JavaScript off the page says it needs JavaScript', async () => {
+  const tab = await open({script: false});
+  const text = await tab.text('body noscript');
+  assert.match(text, /JavaScript/);
+  await tab.press('Tab');
+  await tab.press('Enter');
+  await tab.shot(shot('noscript'));
+  assert.equal(await tab.url(), tab.where);
+  assert.deepEqual(asked(tab), ['/kuu.html']);
+});
+
+testCase('without WebAssembly the page says it cannot start, and stays off', async () => {
+  const tab = await open({}, {noWasm: true});
+  await until(tab, () => document.body.dataset.olek === 'viga' || document.body.dataset.olek,
+              [], 'the page did not fail');
+  const said = await status(tab);
+  assert.match(said, /[a-zäöõü]{3}/i);
+  assert.doesNotMatch(said, /WebAssembly is|undefined|Error/);
+  assert.deepEqual(await disabled(tab), [true, true, true]);
+});
+
+// Dark mode has dark controls, and in every engine the log has the
+// page's size of text.
+testCase('in dark mode the controls are dark, and the log has the page\'s size', async () => {
+  const tab = await open({dark: true});
+  await shows(tab, 'ootab', Q + P);
+  const seen = await tab.run(field => {
+    const style = e => getComputedStyle(e);
+    const input = document.querySelector(field);
+    const rgb = style(input).backgroundColor.match(/[\d.]+/g).map(Number);
+    return {
+      dark: matchMedia('(prefers-color-scheme: dark)').matches,
+      controls: /dark/.test(style(input).colorScheme) || rgb[0] + rgb[1] + rgb[2] < 3 * 128,
+      log: style(document.getElementById('valjund')).fontSize,
+      body: style(document.body).fontSize,
+    };
+  }, sel.field);
+  assert.deepEqual(seen, {dark: true, controls: true, log: seen.body, body: seen.body});
+  await picture(tab, 'dark');
+});
+
+// What a screen reader finds, in each engine's own accessibility tree:
+// the main landmark with the game in it, the log, the status, the
+// labelled field and the named buttons.
+testCase('the accessibility tree has the main landmark, the log, the status, the field and the buttons', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const missing = [];
+  for (const [role, name] of [['main'], ['log'], ['status'], ['textbox', FIELD],
+                              ['button', SEND], ['button', END], ['button', AGAIN]])
+    if (!await tab.accessible(role, name))
+      missing.push(name === undefined ? role : `${role} „${name}“`);
+  assert.deepEqual(missing, []);
+});
+
+if (!lacking.length)
+  for (const [title, run] of cases)
+    test(title, {timeout: 4 * limit}, async () => {
+      try {
+        await run();
+      } finally {
+        await closeOpened();
+      }
+    });

@@ -7,7 +7,8 @@
 mergeInto(LibraryManager.library, {
   // A read with nothing at hand suspends the program (Asyncify) until
   // `kuuLoe` hands over some bytes, or nothing: the end of input.  What does
-  // not fit the reader's buffers is put back for the next read.
+  // not fit the reader's buffers is put back for the next read, as a view
+  // of the same bytes: a long line is read in many small pieces.
   fd_read__deps: ['$Asyncify'],
   fd_read: function(fd, iov, iovcnt, pnum) {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -21,7 +22,7 @@ mergeInto(LibraryManager.library, {
           n += k;
         }
         if (baidid && n < baidid.length)
-          Module['kuuTagasi'](baidid.slice(n));
+          Module['kuuTagasi'](baidid.subarray(n));
         HEAPU32[pnum >> 2] = n;
         wakeUp(0);
       });
@@ -29,12 +30,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // A write that fails is the C library's error, so the program can tell.
+  // `kuuKirjuta` gets each piece of a write that is not empty (the FILE's
+  // buffer, and what goes past it) as a view of the program's memory, to
+  // be used before it returns: nothing is copied that need not be.
   fd_write: function(fd, iov, iovcnt, pnum) {
     var n = 0;
     for (var i = 0; i < iovcnt; i++) {
       var ptr = HEAPU32[(iov + i * 8) >> 2];
       var len = HEAPU32[(iov + i * 8 + 4) >> 2];
-      if (!Module['kuuKirjuta'](fd, HEAPU8.slice(ptr, ptr + len)))
+      if (len && !Module['kuuKirjuta'](fd, HEAPU8.subarray(ptr, ptr + len)))
         return {{{ cDefine('EIO') }}};
       n += len;
     }

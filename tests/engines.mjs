@@ -1,0 +1,320 @@
+// What the browser tests and the page's benchmark share: the page served
+// from 127.0.0.1, with a log of every request, and three browser engines
+// behind one small interface, each making no connection of its own:
+//   chromium  Chromium, headless, through playwright-core
+//   firefox   Firefox ESR, headless, through puppeteer-core over WebDriver BiDi
+//   webkit    WebKitGTK's MiniBrowser under an Xvfb of its own, through
+//             WebKitWebDriver (classic WebDriver over HTTP)
+// A tab has: run(fn, ...args) in the page, click(selector), tap(selector),
+// focus(selector), type(text) and press(key) as keystrokes to what has the
+// focus (keys as "Enter" or "Control+d"), text(selector) as it is shown,
+// url(), shot(path), close(), and accessible(role, name): whether the
+// engine's accessibility tree has a node of that role (and name, if one is
+// given) inside the main landmark, or is that landmark.
+import {createServer} from 'node:http';
+import {spawn} from 'node:child_process';
+import {writeFile} from 'node:fs/promises';
+
+// The page, and the server's log of what was asked for.  A variant can
+// hold the page after its first `held` bytes until release() is called,
+// and then trickle the rest; or put a script first that takes
+// WebAssembly away, as a locked-down browser does.
+export async function serve(page, {held = 0, noWasm = false} = {}) {
+  const asked = [];
+  let release;
+  const released = new Promise(resolve => release = resolve);
+  if (noWasm) {
+    const head = page.indexOf('<head>') + '<head>'.length;
+    page = Buffer.concat([page.subarray(0, head),
+      Buffer.from('<script>delete window.WebAssembly;</script>'), page.subarray(head)]);
+  }
+  const server = createServer(async (request, response) => {
+    asked.push(request.url);
+    if (request.url.split('?')[0] !== '/kuu.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+    if (!held) {
+      response.end(page);
+      return;
+    }
+    response.write(page.subarray(0, held));
+    await released;
+    for (let at = held; at < page.length; at += 16384) {
+      response.write(page.subarray(at, at + 16384));
+      await new Promise(resolve => setTimeout(resolve, 5));
+    }
+    response.end();
+  });
+  server.keepAliveTimeout = 0;
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return {address: `http://127.0.0.1:${server.address().port}/kuu.html`, asked, release,
+          close: () => { release(); server.closeAllConnections(); server.close(); }};
+}
+
+// The drivers come from npm, through the committed lock file.
+async function need(name) {
+  try {
+    return await import(name);
+  } catch (e) {
+    if (e.code !== 'ERR_MODULE_NOT_FOUND')
+      throw e;
+    throw new Error(`no ${name}: run npm ci in the source folder`);
+  }
+}
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
+
+// Chromium, as the page's benchmark launches it.
+export async function launch(executablePath) {
+  const {chromium} = await need('playwright-core');
+  return chromium.launch({
+    executablePath,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update',
+           '--disable-sync'],
+  });
+}
+
+// Each engine: start(path, {limit}) gives a browser whose open(address, settings)
+// gives a tab.  Settings: phone (a 360 × 640 touch screen, as near as the
+// engine comes), dark (dark mode preferred), script: false (JavaScript
+// off), wait: false (the load not waited for).
+export const engines = {
+  chromium: {
+    package: 'chromium',
+    names: ['chromium', 'chromium-browser', 'google-chrome'],
+    async start(path, {limit}) {
+      const browser = await launch(path);
+      return {
+        async open(address, {phone, dark, script = true, wait = true} = {}) {
+          const context = await browser.newContext({
+            javaScriptEnabled: script,
+            colorScheme: dark ? 'dark' : 'light',
+            ...phone && {viewport: {width: 360, height: 640}, isMobile: true,
+                         hasTouch: true, deviceScaleFactor: 2},
+          });
+          const page = await context.newPage();
+          page.setDefaultTimeout(limit);
+          await page.goto(address, {waitUntil: wait ? 'load' : 'commit'});
+          return {
+            run: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
+            click: selector => page.click(selector, {force: true}),
+            tap: selector => page.tap(selector, {force: true}),
+            focus: selector => page.focus(selector),
+            type: text => page.keyboard.type(text),
+            press: key => page.keyboard.press(key),
+            text: selector => page.innerText(selector),
+            url: () => page.url(),
+            shot: path => page.screenshot({path, fullPage: !phone}),
+            async accessible(role, name) {
+              const session = await context.newCDPSession(page);
+              const {nodes} = await session.send('Accessibility.getFullAXTree');
+              const byId = new Map(nodes.map(node => [node.nodeId, node]));
+              const within = (node, role) => {
+                for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId))
+                  if (up.role?.value === role)
+                    return true;
+                return false;
+              };
+              return nodes.some(node => !node.ignored && node.role?.value === role &&
+                  (name === undefined || node.name?.value === name) &&
+                  (role === 'main' || within(node, 'main')));
+            },
+            close: () => context.close(),
+          };
+        },
+        close: () => browser.close(),
+      };
+    },
+  },
+
+  // Firefox takes its settings as preferences, at its start: a browser
+  // of its own for each set of them.
+  firefox: {
+    package: 'firefox-esr',
+    names: ['firefox-esr', 'firefox'],
+    async start(path, {limit}) {
+      const {default: puppeteer} = await need('puppeteer-core');
+      const browsers = new Map();
+      const browser = ({dark, script = true}) => {
+        const key = `${!!dark} ${script}`;
+        if (!browsers.has(key))
+          browsers.set(key, puppeteer.launch({
+            browser: 'firefox', executablePath: path, headless: true,
+            extraPrefsFirefox: {
+              'javascript.enabled': script,
+              ...dark && {'layout.css.prefers-color-scheme.content-override': 0,
+                          'ui.systemUsesDarkTheme': 1},
+            },
+          }));
+        return browsers.get(key);
+      };
+      return {
+        async open(address, settings = {}) {
+          const {phone, wait = true} = settings;
+          const context = await (await browser(settings)).createBrowserContext();
+          const page = await context.newPage();
+          page.setDefaultTimeout(limit);
+          if (phone)
+            await page.setViewport({width: 360, height: 640, isMobile: true,
+                                    hasTouch: true, deviceScaleFactor: 2});
+          const loaded = page.goto(address);
+          if (wait)
+            await loaded;
+          else
+            loaded.catch(() => {});
+          return {
+            run: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
+            click: selector => page.click(selector),
+            tap: selector => page.tap(selector),
+            focus: selector => page.focus(selector),
+            type: text => page.keyboard.type(text),
+            text: selector => page.$eval(selector, e => e.innerText),
+            async press(key) {
+              const keys = key.split('+');
+              for (const down of keys.slice(0, -1))
+                await page.keyboard.down(down);
+              await page.keyboard.press(keys.at(-1));
+              for (const down of keys.slice(0, -1).reverse())
+                await page.keyboard.up(down);
+            },
+            url: () => page.url(),
+            shot: path => page.screenshot({path, fullPage: !phone}),
+            // Firefox's own accessibility tree, which WebDriver BiDi
+            // searches by role and name.
+            async accessible(role, name) {
+              const aria = `::-p-aria([role="${role}"]${name === undefined ? '' : `[name="${name}"]`})`;
+              if (role === 'main')
+                return (await page.$$(aria)).length > 0;
+              const main = await page.$('::-p-aria([role="main"])');
+              return !!main && (await main.$$(aria)).length > 0;
+            },
+            close: () => context.close(),
+          };
+        },
+        async close() {
+          for (const started of browsers.values())
+            await (await started).close();
+        },
+      };
+    },
+  },
+
+  // WebKitWebDriver starts a MiniBrowser for each session; a session
+  // starts in half a second, so each tab is a session of its own, with
+  // its own window and its settings as MiniBrowser's options.  The window
+  // cannot be narrower than MiniBrowser's toolbar, 447 px; WebKitGTK
+  // takes no touch actions, so a tap is a click there.
+  webkit: {
+    package: 'webkit2gtk-driver',
+    names: ['WebKitWebDriver'],
+    async start(path, {miniBrowser, xvfb: server = 'Xvfb'}) {
+      const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                         {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+      const display = await new Promise((resolve, reject) => {
+        xvfb.on('error', reject);
+        xvfb.on('exit', () => reject(new Error('Xvfb ended (Debian: xvfb)')));
+        let said = '';
+        xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
+      });
+      const port = await new Promise(resolve => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+          const {port} = probe.address();
+          probe.close(() => resolve(port));
+        });
+      });
+      const driver = spawn(path, [`--port=${port}`], {
+        env: {...process.env, DISPLAY: `:${display}`},
+        stdio: ['ignore', 'ignore', 'inherit'],
+      });
+      const stop = () => { driver.kill(); xvfb.kill(); };
+      process.on('exit', stop);
+      const base = `http://127.0.0.1:${port}`;
+      async function call(method, path, body) {
+        const response = await fetch(base + path, {
+          method, headers: {'Content-Type': 'application/json'},
+          body: body && JSON.stringify(body),
+        });
+        const {value} = await response.json();
+        if (!response.ok)
+          throw new Error(`WebDriver ${method} ${path.replace(/^\/session\/[^/]+/, '')}: ` +
+                          `${value.error}: ${value.message}`);
+        return value;
+      }
+      for (let tries = 0; ; tries++) {
+        try {
+          await call('GET', '/status');
+          break;
+        } catch (e) {
+          if (tries > 200 || driver.exitCode !== null)
+            throw e;
+          await sleep(50);
+        }
+      }
+      return {
+        async open(address, {phone, dark, script = true, wait = true} = {}) {
+          const args = ['--automation', `--enable-javascript=${script}`];
+          if (dark)
+            args.push('--dark-mode');
+          const {sessionId} = await call('POST', '/session', {capabilities: {alwaysMatch: {
+            pageLoadStrategy: wait ? 'normal' : 'none',
+            'webkitgtk:browserOptions': {binary: miniBrowser, args},
+          }}});
+          const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
+          if (phone)
+            await session('POST', '/window/rect', {width: 360, height: 640});
+          await session('POST', '/url', {url: address});
+          const element = async selector =>
+            Object.values(await session('POST', '/element', {using: 'css selector', value: selector}))[0];
+          const keys = {Enter: '\uE007', Control: '\uE009', Shift: '\uE008', Tab: '\uE004'};
+          const strokes = values => session('POST', '/actions', {actions: [{
+            type: 'key', id: 'keyboard',
+            actions: [...values.map(value => ({type: 'keyDown', value})),
+                      ...values.reverse().map(value => ({type: 'keyUp', value}))],
+          }]});
+          return {
+            run: (fn, ...args) => session('POST', '/execute/sync', {script: source(fn, args), args: []}),
+            click: async selector => session('POST', `/element/${await element(selector)}/click`, {}),
+            tap: async selector => session('POST', `/element/${await element(selector)}/click`, {}),
+            focus: async selector => session('POST', '/execute/sync',
+                {script: 'document.querySelector(arguments[0]).focus();', args: [selector]}),
+            async type(text) {
+              for (const character of text)
+                await strokes([character]);
+            },
+            press: key => strokes(key.split('+').map(name => keys[name] ?? name)),
+            url: () => session('GET', '/url'),
+            text: async selector => session('GET', `/element/${await element(selector)}/text`),
+            async shot(path) {
+              await writeFile(path, Buffer.from(await session('GET', '/screenshot'), 'base64'));
+            },
+            // WebDriver reads WebKit's accessibility tree one element at a
+            // time: the role and the name of each element that may have one.
+            async accessible(role, name) {
+              const found = await session('POST', '/elements',
+                  {using: 'css selector', value: 'main, [role], input, button, pre, p'});
+              for (const reference of found) {
+                const id = Object.values(reference)[0];
+                if (await session('GET', `/element/${id}/computedrole`) === role &&
+                    (name === undefined || await session('GET', `/element/${id}/computedlabel`) === name) &&
+                    (role === 'main' || await session('POST', '/execute/sync', {
+                      script: 'return !!arguments[0].parentElement.closest("main, [role=main]");',
+                      args: [reference]})))
+                  return true;
+              }
+              return false;
+            },
+            close: () => session('DELETE', ''),
+          };
+        },
+        async close() {
+          stop();
+          process.off('exit', stop);
+        },
+      };
+    },
+  },
+};
