@@ -21,8 +21,12 @@ import {engines, serve} from './engines.mjs';
 // The names a student sees, as the page has them.
 const FIELD = 'Sinu pakkumine kilomeetrites';
 const SEND = 'Saada';
-const END = 'Lõpeta sisestus';
+const END = 'Loobu';
 const AGAIN = 'Uus mäng';
+// What the status says at the end: the guess was right, or the student
+// gave up.
+const WON_SAID = /Arvasid ära/;
+const GAVE_UP_SAID = /Loobusid/;
 
 const Q = 'Kui kaugel on Kuu?\n';
 const P = 'Tee oma pakkumine: ';
@@ -200,7 +204,7 @@ testCase('each line has its hint, and the right guess wins', async () => {
   await send(tab, '384400');
   await shows(tab, 'lopetas', text + '384400\n' + WON);
   const said = await status(tab);
-  assert.match(said, /õige/);
+  assert.match(said, WON_SAID);
   noDigit(said);
   assert.deepEqual(await state(tab), {olek: 'lopetas', tulemus: '0', disabled: true, focus: false});
   await picture(tab, '');
@@ -262,7 +266,7 @@ for (const [how, end] of [
     await end(tab);
     await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
     const said = await status(tab);
-    assert.notEqual(said, '');
+    assert.match(said, GAVE_UP_SAID);
     noDigit(said);
     assert.equal(await tab.run(() => document.body.dataset.tulemus), '1');
     });
