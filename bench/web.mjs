@@ -11,7 +11,7 @@
 //   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
 import {readFileSync, readdirSync} from 'node:fs';
 import puppeteer from 'puppeteer-core';
-import {serve} from '../tests/chromium.mjs';
+import {serve, chromiumFlags} from '../tests/engines.mjs';
 
 const [pagePath, chromiumPath = '/usr/bin/chromium', firefoxPath = '/usr/bin/firefox-esr'] =
     process.argv.slice(2);
@@ -31,9 +31,9 @@ const {address} = server;
 const engines = {
   chromium: () => puppeteer.launch({
     browser: 'chrome', executablePath: chromiumPath, headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update',
-           '--disable-sync'],
+    // Chromium will not start as root without --no-sandbox, which turns
+    // its protection off, so it is given only there.
+    args: [...chromiumFlags, ...process.getuid?.() === 0 ? ['--no-sandbox'] : []],
   }),
   firefox: () => puppeteer.launch({
     browser: 'firefox', executablePath: firefoxPath, headless: true,

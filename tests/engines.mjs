@@ -67,16 +67,11 @@ async function need(name) {
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
 
-// Chromium, as the page's benchmark launches it.
-export async function launch(executablePath) {
-  const {chromium} = await need('playwright-core');
-  return chromium.launch({
-    executablePath,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update',
-           '--disable-sync'],
-  });
-}
+// Chromium's switches for a browser that makes no connection of its own;
+// the page's benchmark starts it with them too.
+export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                              '--disable-background-networking',
+                              '--disable-component-update', '--disable-sync'];
 
 // Each engine: start(path, {limit}) gives a browser whose open(address, settings)
 // gives a tab.  Settings: phone (a 360 × 640 touch screen, as near as the
@@ -85,9 +80,9 @@ export async function launch(executablePath) {
 export const engines = {
   chromium: {
     package: 'chromium',
-    names: ['chromium', 'chromium-browser', 'google-chrome'],
     async start(path, {limit}) {
-      const browser = await launch(path);
+      const {chromium} = await need('playwright-core');
+      const browser = await chromium.launch({executablePath: path, args: chromiumFlags});
       return {
         async open(address, {phone, dark, script = true, wait = true} = {}) {
           const context = await browser.newContext({
@@ -135,7 +130,6 @@ export const engines = {
   // of its own for each set of them.
   firefox: {
     package: 'firefox-esr',
-    names: ['firefox-esr', 'firefox'],
     async start(path, {limit}) {
       const {default: puppeteer} = await need('puppeteer-core');
       const browsers = new Map();
@@ -210,7 +204,6 @@ export const engines = {
   // takes no touch actions, so a tap is a click there.
   webkit: {
     package: 'webkit2gtk-driver',
-    names: ['WebKitWebDriver'],
     async start(path, {miniBrowser, xvfb: server = 'Xvfb'}) {
       const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                          {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
