@@ -1,9 +1,10 @@
-# The program cross-built for KUU_CROSS_TOOLCHAIN's processor, in trees of
+# The program cross-built for KUU_CROSS_TOOLCHAIN's machine, in trees of
 # its own beside this one: `cross`, as the Debian package has it, and
-# `cross-static`, linked statically, as the tarball has it; for the web,
-# `cross` alone, which makes the page.  The tests are built here, for this
-# machine, and run that program under the emulator that the toolchain file
-# names, which is all that is read of it here.
+# `cross-static`, linked statically, as the tarball has it; for Windows,
+# whose program is static already, and for the web, `cross` alone, which
+# makes the zip and the installer, or the page.  The tests are built here,
+# for this machine, and run that program under the emulator that the
+# toolchain file names, which is all that is read of it here.
 include(ExternalProject)
 
 block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM)
@@ -17,12 +18,15 @@ set(cross_args
     -DCMAKE_TOOLCHAIN_FILE=${KUU_CROSS_TOOLCHAIN}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
-    -DBUILD_TESTING=OFF
-    -DKUU_PUBLISHER=${KUU_PUBLISHER}
-    -DKUU_MAINTAINER=${KUU_MAINTAINER}
-    -DKUU_HOMEPAGE=${KUU_HOMEPAGE})
+    -DBUILD_TESTING=OFF)
+# The packager's settings go to the trees that make the packages.
+foreach(setting IN ITEMS KUU_PUBLISHER KUU_MAINTAINER KUU_HOMEPAGE)
+    if(DEFINED ${setting})
+        list(APPEND cross_args -D${setting}=${${setting}})
+    endif()
+endforeach()
 set(trees cross cross-static)
-if(KUU_CROSS_SYSTEM STREQUAL Emscripten)
+if(KUU_CROSS_SYSTEM MATCHES "^(Windows|Emscripten)$")
     set(trees cross)
 endif()
 foreach(tree IN LISTS trees)
