@@ -141,6 +141,7 @@ function(kuu_gzipped source into)
     install(FILES ${PROJECT_BINARY_DIR}/${gzipped} DESTINATION ${into})
 endfunction()
 
+set(made_beside "")
 if(KUU_LAYOUT STREQUAL folder)
     # The program, its manual page (not on Windows, which has no reader of
     # it), the license and a read-me, with the line ends of the system.
@@ -173,6 +174,7 @@ if(KUU_LAYOUT STREQUAL folder)
                     ${PROJECT_BINARY_DIR}/LOEMIND.txt
                 VERBATIM)
             add_custom_target(kuu_msi ALL DEPENDS ${msi})
+            set(made_beside ${msi})
         else()
             message(STATUS "No wixl, msibuild and faketime (Debian: wixl, "
                 "msitools, faketime): no Windows installer")
@@ -350,6 +352,10 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 endif()
+# What cpack made, with the installer made beside it, is listed in
+# packages.txt, where the checks of the packages find them.
+configure_file(cmake/packages.cmake.in packages.cmake @ONLY)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/packages.cmake)
 include(CPack)
 
 # The source release: the files of the commit checked out, under one
@@ -358,8 +364,9 @@ include(CPack)
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     set(source ${PROJECT_NAME}-${PROJECT_VERSION})
+    set(KUU_SOURCE_RELEASE ${PROJECT_BINARY_DIR}/${source}.tar.gz)
     add_custom_target(kuu_source
         COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive
-            --prefix=${source}/ -o ${PROJECT_BINARY_DIR}/${source}.tar.gz HEAD
+            --prefix=${source}/ -o ${KUU_SOURCE_RELEASE} HEAD
         VERBATIM)
 endif()
