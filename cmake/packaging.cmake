@@ -261,12 +261,14 @@ elseif(KUU_LAYOUT STREQUAL deb)
 else()
     # Fedora's layout: the manual page gzipped, the changelog as it is, the
     # license where the license files go, and no folder of the system's
-    # owned by the package.  The files are copied into the build first:
-    # rpmbuild moves the time of every file newer than the changelog's
-    # date back to that date, and a copy is newer, wherever the source was
-    # unpacked or checked out and whenever.
+    # owned by the package.  The files are copied into the build first,
+    # and their copies' times set to now: rpmbuild moves the time of every
+    # file newer than the changelog's date back to that date, and a copy
+    # keeps its source's time, which in a checkout older than the newest
+    # entry is older still.
     configure_file(changelog doc/changelog COPYONLY)
     configure_file(LICENSE doc/LICENSE COPYONLY)
+    file(TOUCH ${PROJECT_BINARY_DIR}/doc/changelog ${PROJECT_BINARY_DIR}/doc/LICENSE)
     install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
     install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
@@ -349,6 +351,7 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
             \"\${staged}/${launcherdir}/kuu-aken\"
             \"\${staged}/${applicationsdir}/kuu.desktop\")")
     configure_file(packaging/kuu.svg icons/kuu.svg COPYONLY)
+    file(TOUCH ${PROJECT_BINARY_DIR}/icons/kuu.svg)
     install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 endif()
