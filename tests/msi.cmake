@@ -1,14 +1,16 @@
-# Installs the Windows installer MSI silently with RUNNER (Wine), as a
-# school's deployment tool would, over an older version made for the test
-# with the script MAKE; checks that the program and its Start-menu shortcut
+# Installs the Windows installer listed in PACKAGES silently with RUNNER
+# (Wine, with the prefix WINEPREFIX), as a school's deployment tool would,
+# over an older version made for the test with the script MAKE; checks that the program and its Start-menu shortcut
 # are in place, that the installed program plays, and that one entry to
 # remove it is left.  Then removes it as the teacher's guide says: the
 # older version's MSI removes nothing once the newer one has replaced it,
 # and the product code that the entry is named by removes it silently, as
 # does, installed anew, its own MSI; and after each, nothing is left
-# behind.  WINEPREFIX in the environment is the Wine prefix.
+# behind.
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+kuu_package(MSI "\\.msi")
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
-set(drive $ENV{WINEPREFIX}/drive_c)
+set(drive ${WINEPREFIX}/drive_c)
 set(folder "${drive}/Program Files/kuu")
 set(older ${CMAKE_CURRENT_BINARY_DIR}/kuu-older.msi)
 

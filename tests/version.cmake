@@ -1,7 +1,7 @@
 # Checks that the manual pages MANUALS (comma-separated), the newest entry
-# of CHANGELOG, the package that the cpack configuration PACKAGING makes,
-# and every package that README names all name VERSION, and that each
-# read-me in the folder READMES names the version that it is made with.
+# of CHANGELOG and the package that the cpack configuration PACKAGING
+# makes all name VERSION, that each read-me in the folder READMES names
+# the version that it is made with, and that README names the packages.
 string(REPLACE "." "\\." version "${VERSION}")
 string(REPLACE "," ";" MANUALS "${MANUALS}")
 foreach(manual IN LISTS MANUALS)
@@ -31,15 +31,23 @@ if(NOT CPACK_PACKAGE_VERSION STREQUAL VERSION OR
         "${CPACK_PACKAGE_VERSION}, ${CPACK_PACKAGE_FILE_NAME}")
 endif()
 
+# Each package made in this tree, as cpack listed them in the files
+# PACKAGES (comma-separated, where they exist) or as MADE names them, is
+# of VERSION, and README names it with <version> for the version.
 file(READ ${README} readme)
-foreach(name IN ITEMS "kuu_${VERSION}_amd64.deb" "kuu-${VERSION}-1.x86_64.rpm"
-        "kuu-${VERSION}-linux-x86_64.tar.gz" "kuu-${VERSION}-win64.zip" "kuu-${VERSION}-win64.msi"
-        "kuu_${VERSION}_arm64.deb" "kuu_${VERSION}_armhf.deb"
-        "kuu-${VERSION}-linux-aarch64.tar.gz" "kuu-${VERSION}-linux-armhf.tar.gz"
-        "kuu-${VERSION}-web.zip"
-        "kuu-${VERSION}.tar.gz")
-    string(FIND "${readme}" "${name}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "README.md does not name ${name}")
+string(REPLACE "," ";" PACKAGES "${PACKAGES}")
+string(REPLACE "," ";" made "${MADE}")
+foreach(list IN LISTS PACKAGES)
+    if(EXISTS ${list})
+        file(STRINGS ${list} listed)
+        list(APPEND made ${listed})
+    endif()
+endforeach()
+foreach(package IN LISTS made)
+    cmake_path(GET package FILENAME name)
+    string(REPLACE "${VERSION}" "<version>" named "${name}")
+    string(FIND "${readme}" "${named}" at)
+    if(named STREQUAL name OR at EQUAL -1)
+        message(FATAL_ERROR "README.md does not name ${name} as ${named}")
     endif()
 endforeach()

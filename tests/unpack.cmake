@@ -1,0 +1,13 @@
+# Unpacks the Windows zip listed in PACKAGES into FOLDER, as a user would,
+# with its one folder renamed kuu, so that the tests find the program in
+# the same place whatever the version.
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+kuu_package(zip "\\.zip")
+file(REMOVE_RECURSE ${FOLDER})
+file(ARCHIVE_EXTRACT INPUT ${zip} DESTINATION ${FOLDER})
+file(GLOB folder LIST_DIRECTORIES true ${FOLDER}/*)
+list(LENGTH folder count)
+if(NOT count EQUAL 1 OR NOT EXISTS ${folder}/kuu.exe)
+    message(FATAL_ERROR "the zip does not hold one folder with kuu.exe: ${folder}")
+endif()
+file(RENAME ${folder} ${FOLDER}/kuu)
