@@ -6,33 +6,6 @@ if (typeof process == 'object' && typeof window == 'undefined' &&
   (function() {
     var fs = require('fs');
     var sisend = process.stdin;
-    var jarjekord = [], lopp = false, ootab = null;
-
-    // Input is read only while the program waits for it, so a long input
-    // is not held in memory.  An error reading it ends it, as a read error
-    // ends the native program's input.
-    function anna() {
-      if (!ootab)
-        return;
-      var kellele = ootab;
-      if (jarjekord.length) {
-        ootab = null;
-        kellele(jarjekord.shift());
-      } else if (lopp) {
-        ootab = null;
-        kellele(null);
-      } else {
-        sisend.resume();
-      }
-    }
-    sisend.on('data', function(tykk) {
-      sisend.pause();
-      jarjekord.push(new Uint8Array(tykk.buffer, tykk.byteOffset, tykk.length));
-      anna();
-    });
-    sisend.on('end', function() { lopp = true; anna(); });
-    sisend.on('error', function() { lopp = true; anna(); });
-    sisend.pause();
 
     // Writes are synchronous, so that nothing is left unwritten at the
     // exit; node ignores SIGPIPE, so a closed pipe is an error here.
@@ -49,12 +22,26 @@ if (typeof process == 'object' && typeof window == 'undefined' &&
       return true;
     }
 
-    kuu({
+    // Input is read only while the program waits for it, so a long input
+    // is not held in memory.  An error reading it ends it, as a read error
+    // ends the native program's input.
+    var moodul = {
       wasmBinary: fs.readFileSync(require('path').join(__dirname, 'kuu.wasm')),
-      kuuLoe: function(kellele) { ootab = kellele; anna(); },
-      kuuTagasi: function(baidid) { jarjekord.unshift(baidid); },
+      kuuOotab: function(ootab) {
+        if (ootab)
+          sisend.resume();
+      },
       kuuKirjuta: kirjuta,
-    }).then(function(moodul) {
+    };
+    sisend.on('data', function(tykk) {
+      sisend.pause();
+      moodul.kuuSaada(new Uint8Array(tykk.buffer, tykk.byteOffset, tykk.length));
+    });
+    sisend.on('end', function() { moodul.kuuLopeta(); });
+    sisend.on('error', function() { moodul.kuuLopeta(); });
+    sisend.pause();
+
+    kuu(moodul).then(function(moodul) {
       return moodul.ccall('main', 'number', [], [], {async: true});
     }).then(function(olek) {
       process.exit(olek);
