@@ -3,9 +3,9 @@
 # position independence is asked of the program's target itself.  A
 # packager who brings the distribution's own flags may turn it off, and a
 # level of fortification that the flags or the compiler set already is
-# kept.  Fortified library calls need an
-# optimised build.  Control-flow protection is x86's -fcf-protection or
-# ARM's -mbranch-protection, and a compiler takes only its processor's.
+# kept.  Fortified library calls need an optimised build.  Control-flow
+# protection is x86's -fcf-protection or ARM's -mbranch-protection, and a
+# compiler takes only its processor's.
 # Windows probes every large stack frame by itself, and mingw-w64's
 # compiler breaks on the stack clash option.  WebAssembly has no segments
 # to make read-only, no loader and no fortified C library, and Emscripten
@@ -85,4 +85,3 @@ if(EMSCRIPTEN)
 endif()
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/hardening-flags.cmake CONTENT
     "set(KUU_HARDENING_ADDED \"${added}\")\nset(KUU_HARDENING_ABSENT \"${absent}\")\n")
-

@@ -52,4 +52,3 @@ if(KUU_LIBRARY_ASSERTIONS)
     endif()
     target_compile_definitions(kuu_options INTERFACE _GLIBCXX_ASSERTIONS ${libcxx})
 endif()
-

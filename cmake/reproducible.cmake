@@ -13,4 +13,3 @@ check_linker_flag(CXX LINKER:--no-insert-timestamp KUU_HAS_NO_TIMESTAMP)
 if(KUU_HAS_NO_TIMESTAMP)
     target_link_options(kuu_reproducible INTERFACE LINKER:--no-insert-timestamp)
 endif()
-

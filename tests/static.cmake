@@ -21,11 +21,6 @@ foreach(needs IN ITEMS "INTERP" "\\(NEEDED\\)")
     endif()
 endforeach()
 
-file(WRITE ${PREFIX}/game "100\n384400\n")
+include(${CMAKE_CURRENT_LIST_DIR}/play.cmake)
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
-execute_process(COMMAND ${runner} ${program} INPUT_FILE ${PREFIX}/game
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT out MATCHES "Tubli! Kuu on 384400 km kaugusel\n$" OR NOT err STREQUAL ""
-   OR NOT status EQUAL 0)
-    message(FATAL_ERROR "the game went wrong: status ${status}\n${out}${err}")
-endif()
+kuu_play(${PREFIX} ${runner} ${program})

@@ -34,13 +34,8 @@ if(NOT PLAIN)
     return()
 endif()
 
-file(WRITE ${FOLDER}/game "100\n384400\n")
-execute_process(COMMAND ${FOLDER}/kuu INPUT_FILE ${FOLDER}/game
-    OUTPUT_VARIABLE played ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT played MATCHES "Tubli! Kuu on 384400 km kaugusel\n$" OR NOT err STREQUAL ""
-   OR NOT status EQUAL 0)
-    message(FATAL_ERROR "the plain build did not play: status ${status}\n${played}${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/play.cmake)
+kuu_play(${FOLDER} ${FOLDER}/kuu)
 configure(${FOLDER}-tests ${ARGS} -DBUILD_TESTING=ON)
 if(NOT failed)
     message(FATAL_ERROR "the tests were asked for without GoogleTest, and the configure went on")
