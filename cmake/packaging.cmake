@@ -160,12 +160,13 @@ if(KUU_LAYOUT STREQUAL folder)
 
         # Beside the zip, an installer for the whole machine, as a school's
         # deployment tools install it: made with wixl (Debian: wixl), its
-        # summary written with msibuild (msitools) and its times fixed with
-        # faketime.
+        # summary written with msibuild (msitools), checked with msiinfo
+        # (msitools) and its times fixed with faketime.
         find_program(KUU_WIXL wixl)
         find_program(KUU_MSIBUILD msibuild)
+        find_program(KUU_MSIINFO msiinfo)
         find_program(KUU_FAKETIME faketime)
-        if(KUU_WIXL AND KUU_MSIBUILD AND KUU_FAKETIME)
+        if(KUU_WIXL AND KUU_MSIBUILD AND KUU_MSIINFO AND KUU_FAKETIME)
             set(KUU_EXE $<TARGET_FILE:kuu>)
             configure_file(cmake/msi.cmake.in msi.cmake.in @ONLY)
             file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/msi.cmake
@@ -181,7 +182,7 @@ if(KUU_LAYOUT STREQUAL folder)
             add_custom_target(kuu_msi ALL DEPENDS ${msi})
             set(made_beside ${msi})
         else()
-            message(STATUS "No wixl, msibuild and faketime (Debian: wixl, "
+            message(STATUS "No wixl, msibuild, msiinfo and faketime (Debian: wixl, "
                 "msitools, faketime): no Windows installer")
         endif()
         set(CPACK_GENERATOR ZIP)
