@@ -171,7 +171,7 @@ foreach(guide IN LISTS GUIDES)
     execute_process(COMMAND ${runner} cmd INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/msi-lookup
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
     string(REGEX MATCHALL
-        "HKEY_LOCAL_MACHINE\\\\Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\[{][-0-9A-F]+[}]"
+        "HKEY_LOCAL_MACHINE\\\\[^\r\n]*\\\\Uninstall\\\\[{][-0-9A-F]+[}]"
         keys "${out}")
     list(TRANSFORM keys REPLACE ".*\\\\" "")
     if(NOT keys STREQUAL codes)
