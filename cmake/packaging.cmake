@@ -346,8 +346,8 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     set(applicationsdir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
     # They are listed in the manifest as CMake lists the files it installs.
     install(CODE "
-        set(KUU_GAME \"\${CMAKE_INSTALL_PREFIX}/${bindir}/kuu\")
-        set(KUU_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${launcherdir}/kuu-aken\")
+        set(KUU_GAME \"\${kuu_prefix}/${bindir}/kuu\")
+        set(KUU_LAUNCHER \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
             \"\${kuu_staged}/${launcherdir}/kuu-aken\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -356,8 +356,8 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
             \"\${kuu_staged}/${applicationsdir}/kuu.desktop\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
-            \"\${CMAKE_INSTALL_PREFIX}/${launcherdir}/kuu-aken\"
-            \"\${CMAKE_INSTALL_PREFIX}/${applicationsdir}/kuu.desktop\")")
+            \"\${kuu_prefix}/${launcherdir}/kuu-aken\"
+            \"\${kuu_prefix}/${applicationsdir}/kuu.desktop\")")
     set(iconsdir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
     configure_file(packaging/kuu.svg icons/kuu.svg COPYONLY)
     file(TOUCH ${PROJECT_BINARY_DIR}/icons/kuu.svg)
