@@ -100,16 +100,20 @@ math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
-# The install lists what it put in place in install_manifest.txt, and the
-# prefix it was made under beside it, for the uninstall target.
-install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_prefix.txt\"
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")")
+# The install lists what it put in place in install_manifest.txt, and
+# beside it the prefix and the folders that it made, for the uninstall
+# target (cmake/installed.cmake.in); the folders that the files go into
+# are listed in installed_into as they are installed.
+set(installed_into "")
+install(CODE "include(\"${PROJECT_BINARY_DIR}/installed.cmake\")
+    kuu_install_begin()")
 configure_file(cmake/uninstall.cmake.in uninstall.cmake @ONLY)
 add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
     VERBATIM)
 
 if(NOT KUU_LAYOUT STREQUAL web)
     install(TARGETS kuu RUNTIME DESTINATION ${bindir})
+    list(APPEND installed_into ${bindir})
 endif()
 # A stripped program still holds the compiler's notes, which a
 # distribution's strip takes out as well.
@@ -139,6 +143,7 @@ function(kuu_gzipped source into)
     string(MAKE_C_IDENTIFIER "kuu_${into}_${name}_gz" target)
     add_custom_target(${target} ALL DEPENDS ${gzipped})
     install(FILES ${PROJECT_BINARY_DIR}/${gzipped} DESTINATION ${into})
+    set(installed_into ${installed_into} ${into} PARENT_SCOPE)
 endfunction()
 
 set(made_beside "")
@@ -155,12 +160,13 @@ if(KUU_LAYOUT STREQUAL folder)
 
         # Beside the zip, an installer for the whole machine, as a school's
         # deployment tools install it: made with wixl (Debian: wixl), its
-        # summary written with msibuild (msitools) and its times fixed with
-        # faketime.
+        # summary written with msibuild (msitools), checked with msiinfo
+        # (msitools) and its times fixed with faketime.
         find_program(KUU_WIXL wixl)
         find_program(KUU_MSIBUILD msibuild)
+        find_program(KUU_MSIINFO msiinfo)
         find_program(KUU_FAKETIME faketime)
-        if(KUU_WIXL AND KUU_MSIBUILD AND KUU_FAKETIME)
+        if(KUU_WIXL AND KUU_MSIBUILD AND KUU_MSIINFO AND KUU_FAKETIME)
             set(KUU_EXE $<TARGET_FILE:kuu>)
             configure_file(cmake/msi.cmake.in msi.cmake.in @ONLY)
             file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/msi.cmake
@@ -176,7 +182,7 @@ if(KUU_LAYOUT STREQUAL folder)
             add_custom_target(kuu_msi ALL DEPENDS ${msi})
             set(made_beside ${msi})
         else()
-            message(STATUS "No wixl, msibuild and faketime (Debian: wixl, "
+            message(STATUS "No wixl, msibuild, msiinfo and faketime (Debian: wixl, "
                 "msitools, faketime): no Windows installer")
         endif()
         set(CPACK_GENERATOR ZIP)
@@ -232,6 +238,7 @@ elseif(KUU_LAYOUT STREQUAL deb)
     string(REPLACE "\n \n" "\n .\n" KUU_LICENSE "${license}")
     configure_file(packaging/copyright.in doc/copyright @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${docdir})
+    list(APPEND installed_into ${docdir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
     kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
@@ -271,6 +278,7 @@ else()
     file(TOUCH ${PROJECT_BINARY_DIR}/doc/changelog ${PROJECT_BINARY_DIR}/doc/LICENSE)
     install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
     install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
+    list(APPEND installed_into ${docdir} ${licensedir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
 
@@ -336,25 +344,30 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     # package's, or the one given to cmake --install.
     set(launcherdir ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
     set(applicationsdir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+    # They are listed in the manifest as CMake lists the files it installs.
     install(CODE "
-        set(KUU_GAME \"\${CMAKE_INSTALL_PREFIX}/${bindir}/kuu\")
-        set(KUU_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${launcherdir}/kuu-aken\")
-        set(staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        set(KUU_GAME \"\${kuu_prefix}/${bindir}/kuu\")
+        set(KUU_LAUNCHER \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
-            \"\${staged}/${launcherdir}/kuu-aken\" @ONLY
+            \"\${kuu_staged}/${launcherdir}/kuu-aken\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                 GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu.desktop.in\"
-            \"\${staged}/${applicationsdir}/kuu.desktop\" @ONLY
+            \"\${kuu_staged}/${applicationsdir}/kuu.desktop\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
-            \"\${staged}/${launcherdir}/kuu-aken\"
-            \"\${staged}/${applicationsdir}/kuu.desktop\")")
+            \"\${kuu_prefix}/${launcherdir}/kuu-aken\"
+            \"\${kuu_prefix}/${applicationsdir}/kuu.desktop\")")
+    set(iconsdir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
     configure_file(packaging/kuu.svg icons/kuu.svg COPYONLY)
     file(TOUCH ${PROJECT_BINARY_DIR}/icons/kuu.svg)
-    install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+    install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg DESTINATION ${iconsdir})
+    list(APPEND installed_into ${launcherdir} ${applicationsdir} ${iconsdir})
 endif()
+list(REMOVE_DUPLICATES installed_into)
+string(REPLACE ";" " " KUU_INSTALLED_INTO "${installed_into}")
+configure_file(cmake/installed.cmake.in installed.cmake @ONLY)
+install(CODE "kuu_install_end()")
 # What cpack made, with the installer made beside it, is listed in
 # packages.txt, where the checks of the packages find them.
 configure_file(cmake/packages.cmake.in packages.cmake @ONLY)
