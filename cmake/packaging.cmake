@@ -146,6 +146,14 @@ function(kuu_gzipped source into)
     set(installed_into ${installed_into} ${into} PARENT_SCOPE)
 endfunction()
 
+# The students' page, which a teacher prints, goes with the documents of
+# every package: the same bytes everywhere, since a browser reads either
+# line end.  The copy's time is set to now for rpmbuild (see the RPM's
+# layout below).
+configure_file(doc/opilasele.html doc/opilasele.html COPYONLY)
+file(TOUCH ${PROJECT_BINARY_DIR}/doc/opilasele.html)
+set(handout ${PROJECT_BINARY_DIR}/doc/opilasele.html)
+
 set(made_beside "")
 if(KUU_LAYOUT STREQUAL folder)
     # The program, its manual page (not on Windows, which has no reader of
@@ -177,7 +185,7 @@ if(KUU_LAYOUT STREQUAL folder)
                 DEPENDS kuu ${PROJECT_BINARY_DIR}/msi.cmake packaging/kuu.wxs
                     packaging/kuu.ico ${PROJECT_BINARY_DIR}/kuu.cmd
                     ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_BINARY_DIR}/README.txt
-                    ${PROJECT_BINARY_DIR}/LOEMIND.txt
+                    ${PROJECT_BINARY_DIR}/LOEMIND.txt ${handout}
                 VERBATIM)
             add_custom_target(kuu_msi ALL DEPENDS ${msi})
             set(made_beside ${msi})
@@ -214,14 +222,14 @@ if(KUU_LAYOUT STREQUAL folder)
     configure_file(${readme} README${txt} @ONLY NEWLINE_STYLE ${style})
     configure_file(${loemind} LOEMIND${txt} @ONLY NEWLINE_STYLE ${style})
     install(FILES ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
-        ${PROJECT_BINARY_DIR}/LOEMIND${txt}
+        ${PROJECT_BINARY_DIR}/LOEMIND${txt} ${handout}
         DESTINATION .)
 
 elseif(KUU_LAYOUT STREQUAL web)
     # The page, which holds the program, and the license, in a zip to
     # unpack anywhere or put on any web server.
     configure_file(LICENSE LICENSE COPYONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/kuu.html ${PROJECT_BINARY_DIR}/LICENSE
+    install(FILES ${PROJECT_BINARY_DIR}/kuu.html ${PROJECT_BINARY_DIR}/LICENSE ${handout}
         DESTINATION .)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
     set(CPACK_GENERATOR ZIP)
@@ -237,11 +245,23 @@ elseif(KUU_LAYOUT STREQUAL deb)
     string(REPLACE "\n" "\n " license " ${license}")
     string(REPLACE "\n \n" "\n .\n" KUU_LICENSE "${license}")
     configure_file(packaging/copyright.in doc/copyright @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${docdir})
+    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${handout} DESTINATION ${docdir})
     list(APPEND installed_into ${docdir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
     kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
+    # The students' page registered with doc-base, which names it by the
+    # path it is installed at: written at install time, when the prefix
+    # is known.
+    set(docbase ${CMAKE_INSTALL_DATAROOTDIR}/doc-base/kuu-opilasele)
+    install(CODE "
+        set(KUU_HANDOUT \"\${kuu_prefix}/${docdir}/opilasele.html\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-opilasele.doc-base.in\"
+            \"\${kuu_staged}/${docbase}\" @ONLY
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kuu_prefix}/${docbase}\")")
+    cmake_path(GET docbase PARENT_PATH docbasedir)
+    list(APPEND installed_into ${docbasedir})
 
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -276,7 +296,7 @@ else()
     configure_file(changelog doc/changelog COPYONLY)
     configure_file(LICENSE doc/LICENSE COPYONLY)
     file(TOUCH ${PROJECT_BINARY_DIR}/doc/changelog ${PROJECT_BINARY_DIR}/doc/LICENSE)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/changelog DESTINATION ${docdir})
+    install(FILES ${PROJECT_BINARY_DIR}/doc/changelog ${handout} DESTINATION ${docdir})
     install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
     list(APPEND installed_into ${docdir} ${licensedir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
@@ -300,6 +320,7 @@ else()
     set(CPACK_RPM_USER_FILELIST
         "%lang(et) /usr/${mandir_et}/kuu.6.gz"
         "%doc /usr/${docdir}/changelog"
+        "%doc /usr/${docdir}/opilasele.html"
         "%license /usr/${licensedir}/LICENSE")
     # No build host and no build time but the commit's in the package, and
     # no build-id links, whose folders are the system's.
