@@ -220,6 +220,31 @@ elseif(KUU_LAYOUT STREQUAL web)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
     set(CPACK_GENERATOR ZIP)
 
+    # Beside it, the same page as a SCORM 1.2 package for a learning
+    # platform: the manifest, the page and the license at the zip's root,
+    # in that order, with the changelog's time (in UTC: a zip's times are
+    # local).
+    configure_file(packaging/imsmanifest.xml.in imsmanifest.xml @ONLY)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
+    else()
+        set(ENV{SOURCE_DATE_EPOCH} ${KUU_EPOCH})
+        string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
+        unset(ENV{SOURCE_DATE_EPOCH})
+    endif()
+    set(scorm ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-scorm.zip)
+    add_custom_command(OUTPUT ${scorm}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${scorm}
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+            ${CMAKE_COMMAND} -E tar cf ${scorm} --format=zip --mtime=${stamp}
+            imsmanifest.xml kuu.html LICENSE
+        DEPENDS ${PROJECT_BINARY_DIR}/imsmanifest.xml ${PROJECT_BINARY_DIR}/kuu.html
+            ${PROJECT_BINARY_DIR}/LICENSE kuu_page
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+        VERBATIM)
+    add_custom_target(kuu_scorm ALL DEPENDS ${scorm})
+    set(made_beside ${scorm})
+
 elseif(KUU_LAYOUT STREQUAL deb)
     # The manual page and the documents in the places and the form that
     # Debian asks for: the copyright file in its machine-readable form,
