@@ -35,7 +35,8 @@ set(page ${PROJECT_BINARY_DIR}/kuu.html)
 add_custom_command(OUTPUT ${page}
     COMMAND ${KUU_NODE} ${webdir}/page.mjs ${webdir}/kuu.html.in $<TARGET_FILE:kuu>
         ${PROJECT_BINARY_DIR}/kuu.wasm ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
-        ${PROJECT_VERSION} ${page}
+        ${webdir}/kuu-scorm.js ${PROJECT_VERSION} ${page}
     DEPENDS kuu ${webdir}/kuu.html.in ${webdir}/page.mjs ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
+        ${webdir}/kuu-scorm.js
     VERBATIM)
 add_custom_target(kuu_page ALL DEPENDS ${page})

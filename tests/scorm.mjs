@@ -1,0 +1,449 @@
+// The page on a learning platform: a host page, as a platform's player
+// is, puts a real SCORM 1.2 runtime (scorm-again, from npm) on window.API
+// and opens the page in an iframe of the same origin; the game is played
+// from the host's script, through the page's own controls, and the cases
+// look at what the runtime then holds and at the calls the page made.
+// Hosts whose API fails in every way must leave the game as it is with
+// no platform.  Set by the build, as for tests/browser.mjs:
+//   KUU_ENGINE, KUU_BROWSER, KUU_MINIBROWSER, KUU_XVFB, KUU_PAGE,
+//   KUU_SHOTS (where the runtime's data after each case is written, as
+//   scorm-ENGINE.json) and KUU_TIME_SCALE.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {createServer} from 'node:http';
+import {existsSync, readFileSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {join} from 'node:path';
+import {engines} from './engines.mjs';
+
+const Q = 'Kui kaugel on Kuu?\n';
+const P = 'Tee oma pakkumine: ';
+const FAR = 'Kuu on kaugemal\n';
+const NEAR = 'Kuu on lähemal\n';
+const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
+
+const name = process.env.KUU_ENGINE;
+const engine = engines[name];
+if (!engine)
+  throw new Error(`KUU_ENGINE is ${name}, not one of ${Object.keys(engines).join(', ')}`);
+for (const variable of ['KUU_PAGE', 'KUU_SHOTS'])
+  if (!process.env[variable])
+    throw new Error(`${variable} is not set`);
+const needed = [['KUU_BROWSER', engine.package]];
+if (name === 'webkit')
+  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb']);
+const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
+const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+const page = readFileSync(process.env.KUU_PAGE);
+let runtime;
+try {
+  runtime = readFileSync(createRequire(import.meta.url).resolve('scorm-again/scorm12'));
+} catch {
+  throw new Error('no scorm-again: run npm ci in the source folder');
+}
+
+// The host: the runtime, or an API of another kind, on window.API, with a
+// log of every call and what it gave; the page in an iframe; and what the
+// test does to the game, through the controls a student uses.
+const host = ({api = 'runtime', preset = null}) => `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Õpikeskkond</title>
+<script src="/scorm12.js"></script>
+<script>
+'use strict';
+var runtime = new Scorm12API({logLevel: 5});
+var preset = ${JSON.stringify(preset)};
+if (preset)
+  runtime.loadFromJSON(preset);
+var calls = [];
+var api = ${JSON.stringify(api)};
+var names = ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit',
+             'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'];
+var made = {};
+names.forEach(function(name) {
+  made[name] = function() {
+    var args = [].slice.call(arguments);
+    if (api === 'throws' || api === 'throws later' && calls.length)
+      throw new Error('the platform broke');
+    if (api === 'false' || api === 'refuses' && name !== 'LMSInitialize')
+      return name === 'LMSGetLastError' ? '101' : 'false';
+    if (api === 'slow')
+      for (var until = Date.now() + 50; Date.now() < until;) {}
+    var result = runtime[name].apply(runtime, args);
+    calls.push([name].concat(args, [result]));
+    return result;
+  };
+});
+if (api === 'blocked')
+  Object.defineProperty(window, 'API', {get: function() {
+    throw new DOMException('Blocked a frame from accessing a cross-origin frame.', 'SecurityError');
+  }});
+else if (api !== 'none')
+  window.API = made;
+
+function game() { return document.querySelector('iframe').contentDocument; }
+function button(text) {
+  return [].filter.call(game().querySelectorAll('button'),
+                        function(b) { return b.textContent.trim() === text; })[0];
+}
+function field() {
+  return [].filter.call(game().querySelectorAll('input'), function(e) {
+    return [].some.call(e.labels, function(l) {
+      return l.textContent.trim() === 'Sinu pakkumine kilomeetrites';
+    });
+  })[0];
+}
+var errors = [];
+window.send = function(line) {
+  field().value = line;
+  field().dispatchEvent(new Event('input', {bubbles: true}));
+  button('Saada').click();
+};
+window.giveUp = function(typed) {
+  field().value = typed;
+  button('Loobu').click();
+};
+window.again = function() { button('Uus mäng').click(); };
+window.leave = function() { document.querySelector('iframe').src = '/tuhi.html'; };
+window.seen = function() {
+  var log = game() && game().querySelector('[role=log]');
+  var body = log && game().body;
+  return log && {
+    olek: body.dataset.olek, tulemus: body.getAttribute('data-tulemus'),
+    text: game().querySelector('[role=log]').textContent,
+    status: game().querySelector('[role=status]').textContent,
+    scorm: body.getAttribute('data-scorm'), wrong: body.getAttribute('data-scorm-viga'),
+    errors: errors,
+  };
+};
+window.data = function() {
+  var cmi = JSON.parse(JSON.stringify(runtime.cmi));
+  var interactions = cmi.interactions || {};
+  return {
+    status: cmi.core.lesson_status, session_time: cmi.core.session_time, exit: cmi.core.exit,
+    suspend_data: cmi.suspend_data,
+    interactions: Object.keys(interactions).filter(function(k) { return /^\\d+$/.test(k); })
+        .map(function(k) {
+          var i = interactions[k];
+          return {id: i.id, type: i.type, student_response: i.student_response,
+                  result: i.result, time: i.time};
+        }),
+    calls: calls,
+  };
+};
+</script></head>
+<body><iframe src="/kuu.html" title="Kui kaugel on Kuu?" width="600" height="500"
+onload="this.contentWindow.addEventListener('error', function(e) { errors.push(String(e.message)); })"></iframe>
+</body></html>
+`;
+
+// One server for a case: its host page, the page, the runtime, and an
+// empty page to leave to.
+async function serve(variant) {
+  const files = {
+    '/host.html': Buffer.from(host(variant)),
+    '/kuu.html': page,
+    '/scorm12.js': runtime,
+    '/tuhi.html': Buffer.from('<!DOCTYPE html><title>tühi</title>'),
+  };
+  const types = {html: 'text/html; charset=utf-8', js: 'text/javascript'};
+  const server = createServer((request, response) => {
+    const path = request.url.split('?')[0];
+    if (!files[path]) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.split('.').pop()]});
+    response.end(files[path]);
+  });
+  server.keepAliveTimeout = 0;
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return {address: `http://127.0.0.1:${server.address().port}/host.html`,
+          close: () => { server.closeAllConnections(); server.close(); }};
+}
+
+let browser;
+const opened = [];
+async function open(variant = {}) {
+  const server = await serve(variant);
+  opened.push(server);
+  const tab = await browser.open(server.address);
+  opened.push(tab);
+  return tab;
+}
+async function closeOpened() {
+  for (const what of opened.splice(0).reverse())
+    await what?.close();
+}
+
+async function until(tab, fn, args, what) {
+  const deadline = Date.now() + limit;
+  for (;;) {
+    const seen = await tab.run(fn, ...args);
+    if (seen === true)
+      return;
+    if (Date.now() > deadline)
+      assert.fail(`${what}: ${JSON.stringify(seen)}`);
+    await new Promise(resolve => setTimeout(resolve, 20));
+  }
+}
+// The game waits (or has ended), showing exactly `text`.
+const shows = (tab, olek, text) => until(tab, (olek, text) => {
+  const seen = window.seen();
+  return !!seen && seen.olek === olek && seen.text === text || seen;
+}, [olek, text], `not ${olek} with ${JSON.stringify(text.slice(-80))}`);
+// The page has made the call, and all it had to make before it.
+const called = (tab, name, times = 1) => until(tab, (name, times) =>
+  window.data().calls.filter(call => call[0] === name).length >= times ||
+      window.data().calls.map(call => call[0]), [name, times], `no ${times} × ${name}`);
+const holds = (tab, count) => until(tab, count => window.data().interactions.length === count ||
+    window.data().interactions, [count], `not ${count} interactions`);
+const send = (tab, line) => tab.run(line => window.send(line), line);
+const data = tab => tab.run(() => window.data());
+
+// What every case asks of the calls: LMSInitialize first, once; every
+// value taken by the runtime; a commit after each line's record; and
+// nothing after LMSFinish.
+const recorded = {};
+function sane(seen, {finished}) {
+  const names = seen.calls.map(call => call[0]);
+  assert.equal(names[0], 'LMSInitialize');
+  assert.equal(names.filter(n => n === 'LMSInitialize').length, 1);
+  for (const call of seen.calls)
+    if (call[0] !== 'LMSGetValue')
+      assert.equal(call.at(-1), 'true', `${JSON.stringify(call)} was refused`);
+  const finish = names.indexOf('LMSFinish');
+  if (finished)
+    assert.equal(finish, names.length - 1, `calls after LMSFinish: ${names.slice(finish)}`);
+  else
+    assert.equal(finish, -1);
+  assert.match(seen.session_time, /^\d{2,4}:[0-5]\d:[0-5]\d(\.\d\d?)?$/);
+  for (const interaction of seen.interactions) {
+    assert.equal(interaction.type, 'fill-in');
+    assert.match(interaction.time, /^([01]\d|2[0-3]):[0-5]\d:[0-5]\d$/);
+  }
+  const lines = seen.calls.filter(call => call[0] === 'LMSSetValue' && /\.result$/.test(call[1]));
+  for (const line of lines) {
+    const next = seen.calls.slice(seen.calls.indexOf(line)).find(call => /LMSCommit|LMSFinish/.test(call[0]));
+    assert.ok(next, `no commit after ${line[1]}`);
+  }
+}
+const record = (title, seen) => {
+  recorded[title] = {...seen, calls: seen.calls.map(call => call[0]).reduce((counts, n) =>
+    ({...counts, [n]: (counts[n] || 0) + 1}), {})};
+};
+const lines = seen => seen.interactions.map(i => [i.id, i.student_response, i.result]);
+
+const cases = [];
+const testCase = (title, run) => cases.push([title, run]);
+
+testCase('a won game: each line is one interaction, the last one correct, and passed', async () => {
+  const tab = await open();
+  let text = Q + P;
+  await shows(tab, 'ootab', text);
+  await called(tab, 'LMSCommit');
+  assert.equal((await data(tab)).status, 'incomplete');
+  // A blank line is no guess, and gets no new prompt.
+  for (const [line, answer] of [['100', FAR + P], ['', ''], ['sada', P], ['999999', NEAR + P]]) {
+    await send(tab, line);
+    text += line + '\n' + answer;
+    await shows(tab, 'ootab', text);
+  }
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', text + '384400\n' + WON);
+  await called(tab, 'LMSFinish');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen), [['mang1-rida1', '100', 'wrong'], ['mang1-rida2', 'sada', 'wrong'],
+                                 ['mang1-rida3', '999999', 'wrong'], ['mang1-rida4', '384400', 'correct']]);
+  assert.equal(seen.status, 'passed');
+  assert.equal(seen.exit, '');
+  assert.equal((await tab.run(() => window.seen())).scorm, 'lopetas');
+  record('won', seen);
+});
+
+testCase('a game given up stays incomplete, and a new game in the page goes on recording', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  await tab.run(() => window.giveUp('99'));
+  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
+  await holds(tab, 2);
+  let seen = await data(tab);
+  sane(seen, {finished: false});
+  assert.deepEqual(lines(seen), [['mang1-rida1', '100', 'wrong'], ['mang1-rida2', '99', 'wrong']]);
+  assert.equal(seen.status, 'incomplete');
+  record('given up', seen);
+
+  await tab.run(() => window.again());
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  await called(tab, 'LMSFinish');
+  seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen).at(-1), ['mang2-rida1', '384400', 'correct']);
+  assert.equal(seen.interactions.length, 3);
+  assert.equal(seen.status, 'passed');
+  record('given up, then a new game won', seen);
+});
+
+testCase('a line of several numbers is one interaction, correct if the game was won on it', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100 200');
+  await shows(tab, 'ootab', Q + P + '100 200\n' + FAR + P + FAR + P);
+  const line = '  -5 +999999 abc 0384400 100';
+  await send(tab, line);
+  await shows(tab, 'lopetas', Q + P + '100 200\n' + FAR + P + FAR + P + line + '\n' +
+                              FAR + P + NEAR + P + P + WON);
+  await called(tab, 'LMSFinish');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen), [['mang1-rida1', '100 200', 'wrong'], ['mang1-rida2', line, 'correct']]);
+  assert.equal(seen.status, 'passed');
+  record('several numbers on a line', seen);
+});
+
+testCase('a new game after a win leaves the record as the win made it', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  await called(tab, 'LMSFinish');
+  const won = await data(tab);
+  await tab.run(() => window.again());
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  await tab.run(() => window.giveUp(''));
+  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '\n');
+  await tab.run(() => window.leave());
+  await until(tab, () => document.querySelector('iframe').contentDocument?.title === 'tühi',
+              [], 'the page was not left');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(seen, won);
+  assert.deepEqual(lines(seen), [['mang1-rida1', '384400', 'correct']]);
+  assert.equal(seen.status, 'passed');
+  record('a new game after a win', seen);
+});
+
+testCase('the page left midway finishes, with its lines and the status incomplete', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  await send(tab, '999999');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P + '999999\n' + NEAR + P);
+  await tab.run(() => window.leave());
+  await called(tab, 'LMSFinish');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen), [['mang1-rida1', '100', 'wrong'], ['mang1-rida2', '999999', 'wrong']]);
+  assert.equal(seen.status, 'incomplete');
+  assert.equal(seen.exit, 'suspend');
+  record('left midway', seen);
+});
+
+// A platform that comes back to an attempt keeps what it had: the new
+// lines come after the old ones, in a game of a new number, and a status
+// of its own is not lowered.
+testCase('a resumed attempt adds to its interactions', async () => {
+  const tab = await open({preset: {
+    core: {lesson_status: 'incomplete', entry: 'resume'}, suspend_data: '1',
+    interactions: {0: {id: 'mang1-rida1', type: 'fill-in', student_response: '5',
+                       result: 'wrong', time: '09:00:00'}},
+  }});
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  await called(tab, 'LMSFinish');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen), [['mang1-rida1', '5', 'wrong'], ['mang2-rida1', '384400', 'correct']]);
+  assert.equal(seen.status, 'passed');
+  assert.equal(seen.suspend_data, '2');
+  record('a resumed attempt', seen);
+});
+
+// A long line is cut to the 255 characters that a response holds.
+testCase('a line longer than a response holds is cut, and ends in an ellipsis', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const line = Array(200).fill('1').join(' ');
+  await send(tab, line);
+  await shows(tab, 'ootab', Q + P + line + '\n' + (FAR + P).repeat(200));
+  await tab.run(() => window.leave());
+  await called(tab, 'LMSFinish');
+  const seen = await data(tab);
+  sane(seen, {finished: true});
+  assert.deepEqual(lines(seen), [['mang1-rida1', line.slice(0, 254) + '…', 'wrong']]);
+});
+
+// Whatever the platform's API does, the game is the one without a
+// platform: the same texts, the same end, nothing thrown in the page.
+const played = async tab => {
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '384400\n' + WON);
+  await tab.run(() => window.again());
+  await shows(tab, 'ootab', Q + P);
+  await tab.run(() => window.giveUp('1'));
+  await shows(tab, 'lopetas', Q + P + '1' + FAR + P + '\n');
+  const seen = await tab.run(() => window.seen());
+  await tab.run(() => window.leave());
+  return seen;
+};
+let alone;
+for (const [api, wrong] of [
+  ['none', null], ['false', /^LMSInitialize: false \(101\)$/], ['refuses', /^LMS\w+( \S+)?: false \(101\)$/],
+  ['throws', /^LMSInitialize: Error: the platform broke$/],
+  ['throws later', /^LMSGetValue cmi.core.lesson_status: Error: the platform broke$/],
+  ['slow', null], ['blocked', null],
+]) {
+  testCase(`an API that is ${api === 'none' ? 'not there' : api}: the game plays as without a platform`, async () => {
+    const tab = await open({api});
+    const seen = await played(tab);
+    const scorm = {none: null, blocked: null, slow: 'lopetas', throws: 'katkes',
+                   'throws later': 'katkes', false: null, refuses: 'lopetas'}[api];
+    assert.equal(seen.scorm, scorm);
+    if (wrong)
+      assert.match(seen.wrong ?? '', wrong);
+    else
+      assert.equal(seen.wrong, null);
+    const {wrong: _, scorm: __, ...game} = seen;
+    if (api === 'none')
+      alone = game;
+    else
+      assert.deepEqual(game, alone);
+    assert.deepEqual(game.errors, []);
+  });
+}
+
+if (lacking.length) {
+  test(`${name}: skipped, not installed: install the Debian package ` +
+       [...new Set(lacking.map(([, package_]) => package_))].join(' and '), {skip: true});
+} else {
+  before(async () => {
+    browser = await engine.start(process.env.KUU_BROWSER,
+                                 {limit, miniBrowser: process.env.KUU_MINIBROWSER,
+                                  xvfb: process.env.KUU_XVFB});
+  });
+  after(async () => {
+    await closeOpened();
+    await browser?.close();
+    writeFileSync(join(process.env.KUU_SHOTS, `scorm-${name}.json`),
+                  JSON.stringify(recorded, null, 1) + '\n');
+  });
+  for (const [title, run] of cases)
+    test(title, async () => {
+      try {
+        await run();
+      } finally {
+        await closeOpened();
+      }
+    });
+}
