@@ -3,4 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(KUU_TRIPLET aarch64-linux-gnu)
 set(KUU_EMULATOR qemu-aarch64)
+set(KUU_DEBIAN_ARCHITECTURE arm64)
+set(KUU_PROCESSOR "64-bit ARM (arm64, aarch64)")
+set(KUU_PROCESSOR_ET "64-bitine ARM (arm64, aarch64)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

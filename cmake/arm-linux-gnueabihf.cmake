@@ -4,4 +4,7 @@
 set(CMAKE_SYSTEM_PROCESSOR armhf)
 set(KUU_TRIPLET arm-linux-gnueabihf)
 set(KUU_EMULATOR qemu-arm)
+set(KUU_DEBIAN_ARCHITECTURE armhf)
+set(KUU_PROCESSOR "32-bit ARMv7 (armhf)")
+set(KUU_PROCESSOR_ET "32-bitine ARMv7 (armhf)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

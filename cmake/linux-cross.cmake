@@ -2,7 +2,11 @@
 # whose libraries live under /usr/KUU_TRIPLET, and qemu-user to run what it
 # builds, with that folder as the program's root for its loader and its
 # shared libraries.  Each toolchain file beside this one names the triplet,
-# the processor and the emulator.
+# the processor and the emulator, and the facts that the packages take
+# from it: KUU_DEBIAN_ARCHITECTURE, the .deb's architecture, which a tree
+# that makes no .deb can do without; and KUU_PROCESSOR and
+# KUU_PROCESSOR_ET, the processor as the read-mes name it, in English and
+# in Estonian (by default, CMAKE_SYSTEM_PROCESSOR).
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_CXX_COMPILER ${KUU_TRIPLET}-g++)

@@ -97,8 +97,6 @@ math(EXPR of_era "${year} - ${era} * 400")
 math(EXPR of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
 math(EXPR days "${era} * 146097 + ${of_era} * 365 + ${of_era} / 4 - ${of_era} / 100 + ${of_year} - 719468")
 math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
-configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 
 # The install lists what it put in place in install_manifest.txt, and
 # beside it the prefix and the folders that it made, for the uninstall
@@ -155,6 +153,7 @@ file(TOUCH ${PROJECT_BINARY_DIR}/doc/opilasele.html)
 set(handout ${PROJECT_BINARY_DIR}/doc/opilasele.html)
 
 set(made_beside "")
+set(KUU_NO_PACKAGE "")
 if(KUU_LAYOUT STREQUAL folder)
     # The program, its manual page (not on Windows, which has no reader of
     # it), the license and a read-me, with the line ends of the system.
@@ -200,18 +199,17 @@ if(KUU_LAYOUT STREQUAL folder)
         set(readme packaging/README-linux.txt)
         set(loemind packaging/LOEMIND-linux.txt)
         # What the read-mes say the program runs on, in English and in
-        # Estonian.
-        set(processor_x86_64 x86-64 x86-64)
-        set(processor_aarch64 "64-bit ARM (arm64, aarch64)" "64-bitine ARM (arm64, aarch64)")
-        set(processor_armhf "32-bit ARMv7 (armhf)" "32-bitine ARMv7 (armhf)")
-        set(processor_i686 "32-bit x86 (i386)" "32-bitine x86 (i386)")
-        set(processor_s390x "IBM Z (s390x)" "IBM Z (s390x)")
-        set(processor ${processor_${CMAKE_SYSTEM_PROCESSOR}})
-        if(NOT processor)
-            set(processor ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_SYSTEM_PROCESSOR})
+        # Estonian: a cross-build's toolchain file says it; a native build
+        # names this machine's processor.
+        if(NOT DEFINED KUU_PROCESSOR)
+            set(KUU_PROCESSOR ${CMAKE_SYSTEM_PROCESSOR})
+            if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
+                set(KUU_PROCESSOR x86-64)
+            endif()
         endif()
-        list(GET processor 0 KUU_PROCESSOR)
-        list(GET processor 1 KUU_PROCESSOR_ET)
+        if(NOT DEFINED KUU_PROCESSOR_ET)
+            set(KUU_PROCESSOR_ET ${KUU_PROCESSOR})
+        endif()
         install(FILES ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_BINARY_DIR}/kuu.et.6
             DESTINATION .)
         string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
@@ -296,16 +294,16 @@ elseif(KUU_LAYOUT STREQUAL deb)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     # cpack asks dpkg for the architecture, which is this machine's; a
-    # cross-built program is named by Debian's name for its processor.
+    # cross-built program is named by Debian's name for its processor, as
+    # its toolchain file gives it.  Without one, the tree builds and tests
+    # the program, and only cpack stops, rather than name the package
+    # after this machine.
     if(CMAKE_CROSSCOMPILING)
-        set(architecture_aarch64 arm64)
-        set(architecture_armhf armhf)
-        set(architecture_i686 i386)
-        set(architecture_s390x s390x)
-        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-            ${architecture_${CMAKE_SYSTEM_PROCESSOR}})
-        if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-            message(FATAL_ERROR "no Debian architecture for ${CMAKE_SYSTEM_PROCESSOR}")
+        if(KUU_DEBIAN_ARCHITECTURE)
+            set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KUU_DEBIAN_ARCHITECTURE})
+        else()
+            set(KUU_NO_PACKAGE "no Debian architecture for ${CMAKE_SYSTEM_PROCESSOR}: \
+its toolchain file sets no KUU_DEBIAN_ARCHITECTURE, so this tree makes no .deb")
         endif()
     endif()
 
@@ -417,6 +415,10 @@ install(CODE "kuu_install_end()")
 # packages.txt, where the checks of the packages find them.
 configure_file(cmake/packages.cmake.in packages.cmake @ONLY)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/packages.cmake)
+# cpack reads the time stamps from epoch.cmake as it starts, and stops
+# there if this tree can make no package.
+configure_file(cmake/epoch.cmake.in epoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/epoch.cmake)
 include(CPack)
 
 # The source release: the files of the commit checked out, under one
