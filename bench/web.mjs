@@ -87,7 +87,7 @@ async function answer(tab, line, state, end) {
         drawn();
       }
     }).observe(document.body, {attributes: true, attributeFilter: ['data-olek']});
-    document.getElementById('vorm').requestSubmit();
+    document.getElementById('saada').click();
   }), line, state, end);
 }
 
