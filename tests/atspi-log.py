@@ -1,7 +1,8 @@
 # The text of each log in the applications on the accessibility bus, as a
 # screen reader such as Orca reads it over AT-SPI: a JSON list, one text a
 # log, with the log's own text and, where it holds an object, that
-# object's text in its place.
+# object's text in its place.  A log has that role, or, as Firefox gives
+# it, that ARIA role in its attributes.
 #   python3 atspi-log.py
 import json
 import sys
@@ -38,7 +39,11 @@ def logs(node, found, depth=0):
         role = node.get_role()
     except Exception:
         return
-    if role == Atspi.Role.LOG:
+    try:
+        roles = (node.get_attributes() or {}).get('xml-roles', '').split()
+    except Exception:
+        roles = []
+    if role == Atspi.Role.LOG or 'log' in roles:
         found.append(text_of(node))
         return
     for i in range(node.get_child_count()):

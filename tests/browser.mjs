@@ -459,17 +459,20 @@ const host = (attributes, above) => '<!DOCTYPE html><html lang="et"><head><meta 
 const framed = tab => tab.server.asked.filter(url => url !== '/host.html');
 
 // A learning platform's frame may allow scripts and nothing else, not
-// even a form's submission: the whole game plays there.
+// even a form's submission: the whole game plays there.  The student
+// clicks into the frame first: WebKit gives a script's focus() in a
+// sandboxed frame no focus of the window's.
 testCase('inside a frame sandboxed to scripts alone, a whole game plays', async () => {
   const tab = await open({}, {host: host('sandbox="allow-scripts"', 40)});
   await shows(tab, 'ootab', Q + P);
+  await tab.click(sel.field);
   let text = Q + P;
   for (const [line, answer] of [['100', FAR], ['999999', NEAR]]) {
-    await send(tab, line);
+    await paste(tab, line);
+    await tab.press('Enter');
     text += line + '\n' + answer + P;
     await shows(tab, 'ootab', text);
   }
-  await tab.focus(sel.field);
   await tab.type('384400');
   await tab.click(sel.send);
   await shows(tab, 'lopetas', text + '384400\n' + WON);
@@ -519,7 +522,7 @@ testCase('under the policy that the guides give, the page plays', async () => {
 
 // A screen reader reads the log from the engine's own accessibility tree.
 testCase('the log\'s text is in the accessibility tree', async () => {
-  const tab = await open();
+  const tab = await open({tree: true});
   await send(tab, '100');
   await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
   const lines = [Q, P, '100', FAR].map(line => line.trim());

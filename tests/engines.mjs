@@ -76,7 +76,41 @@ async function need(name) {
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// An X server and a D-Bus session of their own, for browsers with windows:
+// the environment to start them in, and a function that ends both.
+async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
+  const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                     {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+  const display = await new Promise((resolve, reject) => {
+    xvfb.on('error', reject);
+    xvfb.on('exit', () => reject(new Error('Xvfb ended (Debian: xvfb)')));
+    let said = '';
+    xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
+  });
+  const bus = spawn(dbus, ['--session', '--nofork', '--print-address'],
+                    {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve, reject) => {
+    bus.on('error', reject);
+    bus.on('exit', () => reject(new Error('dbus-daemon ended (Debian: dbus-daemon)')));
+    let said = '';
+    bus.stdout.on('data', data => (said += data).includes('\n') && resolve(said.split('\n')[0]));
+  });
+  bus.stdout.resume();
+  return {env: {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address},
+          stop: () => { bus.kill(); xvfb.kill(); }};
+}
+
+// The text of the log of the browser on a desktop's accessibility bus, as
+// AT-SPI gives it to a screen reader; of the last log, where the bus has
+// more than one.
 const atspi = fileURLToPath(new URL('atspi-log.py', import.meta.url));
+async function readLog(python = 'python3', env, limit) {
+  const said = await new Promise((resolve, reject) => execFile(python, [atspi],
+      {env, timeout: limit}, (error, stdout) => error ? reject(error) : resolve(stdout)));
+  const texts = JSON.parse(said.trim().split('\n').at(-1));
+  return texts.length ? texts.at(-1) : null;
+}
 const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
 
 // Chromium's switches for a browser that makes no connection of its own;
@@ -90,7 +124,7 @@ export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run
 // engine comes), size ({width, height} of the view, as near as the engine
 // comes), dark (dark mode preferred), script: false (JavaScript off),
 // wait: false (the load not waited for), frame (the page is in the host
-// page's first frame).
+// page's first frame), tree (logText() can read the tree).
 export const engines = {
   chromium: {
     package: 'chromium',
@@ -169,23 +203,29 @@ export const engines = {
   },
 
   // Firefox takes its settings as preferences, at its start: a browser
-  // of its own for each set of them.
+  // of its own for each set of them.  Headless, it has no accessibility
+  // tree outside itself: for `tree`, a browser with a window, on a desktop
+  // of its own, whose tree AT-SPI reads.
   firefox: {
     package: 'firefox-esr',
-    async start(path, {limit}) {
+    async start(path, {limit, xvfb, dbus, python}) {
       const {default: puppeteer} = await need('puppeteer-core');
       const browsers = new Map();
-      const browser = ({dark, script = true}) => {
-        const key = `${!!dark} ${script}`;
+      let desktop;
+      const browser = ({dark, script = true, tree = false}) => {
+        const key = `${!!dark} ${script} ${tree}`;
+        if (tree && !desktop)
+          desktop = startDesktop(xvfb, dbus);
         if (!browsers.has(key))
-          browsers.set(key, puppeteer.launch({
-            browser: 'firefox', executablePath: path, headless: true,
+          browsers.set(key, (async () => puppeteer.launch({
+            browser: 'firefox', executablePath: path, headless: !tree,
+            ...tree && {env: {...(await desktop).env, GNOME_ACCESSIBILITY: '1'}},
             extraPrefsFirefox: {
               'javascript.enabled': script,
               ...dark && {'layout.css.prefers-color-scheme.content-override': 0,
                           'ui.systemUsesDarkTheme': 1},
             },
-          }));
+          }))());
         return browsers.get(key);
       };
       return {
@@ -234,12 +274,14 @@ export const engines = {
               const main = await page.$('::-p-aria([role="main"])');
               return !!main && (await main.$$(aria)).length > 0;
             },
+            logText: async () => readLog(python, (await desktop).env, limit),
             close: () => context.close(),
           };
         },
         async close() {
           for (const started of browsers.values())
             await (await started).close();
+          (await desktop)?.stop();
         },
       };
     },
@@ -256,32 +298,15 @@ export const engines = {
   webkit: {
     package: 'webkit2gtk-driver',
     async start(path, {limit, miniBrowser, xvfb: server = 'Xvfb', dbus = 'dbus-daemon', python = 'python3'}) {
-      const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                         {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
-      const display = await new Promise((resolve, reject) => {
-        xvfb.on('error', reject);
-        xvfb.on('exit', () => reject(new Error('Xvfb ended (Debian: xvfb)')));
-        let said = '';
-        xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
-      });
+      const {env: desktop, stop: leave} = await startDesktop(server, dbus);
       const port = await new Promise(resolve => {
         const probe = createServer().listen(0, '127.0.0.1', () => {
           const {port} = probe.address();
           probe.close(() => resolve(port));
         });
       });
-      const bus = spawn(dbus, ['--session', '--nofork', '--print-address'],
-                        {stdio: ['ignore', 'pipe', 'inherit']});
-      const address = await new Promise((resolve, reject) => {
-        bus.on('error', reject);
-        bus.on('exit', () => reject(new Error('dbus-daemon ended (Debian: dbus-daemon)')));
-        let said = '';
-        bus.stdout.on('data', data => (said += data).includes('\n') && resolve(said.split('\n')[0]));
-      });
-      bus.stdout.resume();
-      const desktop = {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address};
       const driver = spawn(path, [`--port=${port}`], {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
-      const stop = () => { driver.kill(); bus.kill(); xvfb.kill(); };
+      const stop = () => { driver.kill(); leave(); };
       process.on('exit', stop);
       const base = `http://127.0.0.1:${port}`;
       async function call(method, path, body) {
@@ -365,12 +390,7 @@ export const engines = {
             },
             // The text of the log, as AT-SPI gives it, from the one browser
             // of this session that is open.
-            async logText() {
-              const said = await new Promise((resolve, reject) => execFile(python, [atspi],
-                  {env: desktop, timeout: limit}, (error, stdout) => error ? reject(error) : resolve(stdout)));
-              const texts = JSON.parse(said.trim().split('\n').at(-1));
-              return texts.length ? texts.at(-1) : null;
-            },
+            logText: () => readLog(python, desktop, limit),
             // WebDriver reads WebKit's accessibility tree one element at a
             // time: the role and the name of each element that may have one.
             async accessible(role, name) {
