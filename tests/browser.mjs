@@ -514,6 +514,8 @@ testCase('under a policy of its own origin\'s files alone, the page says what to
   const said = await tab.text('[role=status]');
   assert.match(said, /[a-zäöõü]{3}.*\./i);
   assert.doesNotMatch(said, /laaditakse|…/);
+  await tab.host(() => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))));
   await tab.shot(shot('csp'));
 });
 testCase('under the policy that the guides give, the page plays', async () => {
