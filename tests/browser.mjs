@@ -18,7 +18,6 @@ import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {gunzipSync} from 'node:zlib';
 import {engines, serve} from './engines.mjs';
 
 // The names a student sees, as the page has them.
@@ -188,9 +187,7 @@ testCase('the page holds the module that node runs', async () => {
   const module = readFileSync(process.env.KUU_MODULE);
   const wasm = readFileSync(process.env.KUU_MODULE.replace(/\.js$/, '.wasm'));
   assert.ok(page.includes(Buffer.concat([Buffer.from('<script>\n'), module, Buffer.from('\n</script>')])));
-  const packed = page.toString('latin1').match(/<script id="kuu-wasm" type="application\/gzip">([^<]*)<\/script>/);
-  assert.ok(packed, 'the page has no gzipped WebAssembly');
-  assert.ok(gunzipSync(Buffer.from(packed[1], 'base64')).equals(wasm));
+  assert.ok(page.includes(`type="application/wasm">${wasm.toString('base64')}</script>`));
 });
 
 testCase('the first screen is the question and the prompt, and the program waits', async () => {
