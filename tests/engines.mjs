@@ -17,7 +17,10 @@
 // host page, and shot() work in the frame.
 import {createServer} from 'node:http';
 import {spawn, execFile} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 // The page, and the server's log of what was asked for.  A variant can
@@ -78,8 +81,11 @@ async function need(name) {
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // An X server and a D-Bus session of their own, for browsers with windows:
-// the environment to start them in, and a function that ends both.
+// the environment to start them in, and a function that ends both.  The
+// session's runtime folder is its own too, for the accessibility bus puts
+// its socket there, or else in one place for every session of the user.
 async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
+  const runtime = mkdtempSync(join(tmpdir(), 'kuu-desktop-'));
   const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                      {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
   const display = await new Promise((resolve, reject) => {
@@ -89,7 +95,8 @@ async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
     xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
   });
   const bus = spawn(dbus, ['--session', '--nofork', '--print-address'],
-                    {stdio: ['ignore', 'pipe', 'inherit']});
+                    {stdio: ['ignore', 'pipe', 'inherit'],
+                     env: {...process.env, XDG_RUNTIME_DIR: runtime}});
   const address = await new Promise((resolve, reject) => {
     bus.on('error', reject);
     bus.on('exit', () => reject(new Error('dbus-daemon ended (Debian: dbus-daemon)')));
@@ -97,8 +104,13 @@ async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
     bus.stdout.on('data', data => (said += data).includes('\n') && resolve(said.split('\n')[0]));
   });
   bus.stdout.resume();
-  return {env: {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address},
-          stop: () => { bus.kill(); xvfb.kill(); }};
+  return {env: {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address,
+                XDG_RUNTIME_DIR: runtime},
+          stop: () => {
+            bus.kill();
+            xvfb.kill();
+            rmSync(runtime, {recursive: true, force: true});
+          }};
 }
 
 // The text of the log of the browser on a desktop's accessibility bus, as
@@ -297,7 +309,8 @@ export const engines = {
   // bindings of AT-SPI).
   webkit: {
     package: 'webkit2gtk-driver',
-    async start(path, {limit, miniBrowser, xvfb: server = 'Xvfb', dbus = 'dbus-daemon', python = 'python3'}) {
+    async start(path, {limit, miniBrowser, xvfb: server = 'Xvfb', dbus = 'dbus-daemon',
+                       python = 'python3'}) {
       const {env: desktop, stop: leave} = await startDesktop(server, dbus);
       const port = await new Promise(resolve => {
         const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -305,7 +318,8 @@ export const engines = {
           probe.close(() => resolve(port));
         });
       });
-      const driver = spawn(path, [`--port=${port}`], {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
+      const driver = spawn(path, [`--port=${port}`],
+                           {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
       const stop = () => { driver.kill(); leave(); };
       process.on('exit', stop);
       const base = `http://127.0.0.1:${port}`;
@@ -345,14 +359,16 @@ export const engines = {
           if (size)
             await session('POST', '/window/rect', size);
           await session('POST', '/url', {url: address});
-          const found = async selector => session('POST', '/element', {using: 'css selector', value: selector});
+          const found = async selector =>
+            session('POST', '/element', {using: 'css selector', value: selector});
           const element = async selector => Object.values(await found(selector))[0];
           const inFrame = async () => {
             if (frame)
               await session('POST', '/frame', {id: await found('iframe')});
           };
           await inFrame();
-          const execute = (fn, args) => session('POST', '/execute/sync', {script: source(fn, args), args: []});
+          const execute = (fn, args) =>
+            session('POST', '/execute/sync', {script: source(fn, args), args: []});
           const keys = {Enter: '\uE007', Control: '\uE009', Shift: '\uE008', Tab: '\uE004'};
           const strokes = (values, down = true, up = true) => session('POST', '/actions', {actions: [{
             type: 'key', id: 'keyboard',
