@@ -4,8 +4,8 @@
 // - a paste of 1 000, 10 000 and 100 000 guesses on one line, the last one
 //   right, from Enter to the win shown on the screen;
 // - one guess after 100 000 wrong ones, from Enter to its hint shown;
-// - the time from navigation to the first prompt, and in Chromium also
-//   with its CPU slowed 6 times;
+// - the time from navigation to the first prompt, and to the frame that
+//   shows it drawn, and in Chromium also with its CPU slowed 6 times;
 // - in Chromium, the CPU time the browser spends while the program waits
 //   for a guess.
 //   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
@@ -42,12 +42,14 @@ const engines = {
 };
 
 // The moment the page first says the program waits, with the prompt shown,
-// in the page's own clock, which starts at the navigation.
+// and the moment after the next frame, which has drawn it, in the page's
+// own clock, which starts at the navigation.
 function watch() {
   new MutationObserver((changes, observer) => {
     const shown = document.getElementById('valjund')?.textContent;
     if (document.body.dataset.olek === 'ootab' && shown?.endsWith('Tee oma pakkumine: ')) {
       window.kuuPrompt = performance.now();
+      requestAnimationFrame(() => setTimeout(() => window.kuuDrawn = performance.now()));
       observer.disconnect();
     }
   }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-olek']});
@@ -55,6 +57,7 @@ function watch() {
 
 async function firstPrompts(browser, count, slowdown) {
   const times = [];
+  const drawn = [];
   for (let i = 0; i < count; i++) {
     const context = await browser.createBrowserContext();
     const tab = await context.newPage();
@@ -62,11 +65,13 @@ async function firstPrompts(browser, count, slowdown) {
       await tab.emulateCPUThrottling(slowdown);
     await tab.evaluateOnNewDocument(watch);
     await tab.goto(address);
-    await tab.waitForFunction(() => window.kuuPrompt !== undefined);
+    await tab.waitForFunction(() => window.kuuDrawn !== undefined);
     times.push(await tab.evaluate(() => window.kuuPrompt));
+    drawn.push(await tab.evaluate(() => window.kuuDrawn));
     await context.close();
   }
-  return times.sort((a, b) => a - b);
+  const sorted = t => t.sort((a, b) => a - b);
+  return {prompt: sorted(times), drawn: sorted(drawn)};
 }
 
 // Sends a line as Enter would, and gives the time until the page, in
@@ -87,7 +92,7 @@ async function answer(tab, line, state, end) {
         drawn();
       }
     }).observe(document.body, {attributes: true, attributeFilter: ['data-olek']});
-    document.getElementById('vorm').requestSubmit();
+    document.getElementById('saada').click();
   }), line, state, end);
 }
 
@@ -188,9 +193,12 @@ for (const engine of Object.keys(engines)) {
   await browser.close();
   const times = await pasted(engine);
   console.log(`${engine} (${version}):`);
-  console.log(`  first prompt, ${loads} loads: ${spread(prompts)}`);
-  if (slow)
-    console.log(`  first prompt, CPU 6x slower, ${slowLoads} loads: ${spread(slow)}`);
+  console.log(`  first prompt, ${loads} loads: ${spread(prompts.prompt)}`);
+  console.log(`  first prompt drawn, ${loads} loads: ${spread(prompts.drawn)}`);
+  if (slow) {
+    console.log(`  first prompt, CPU 6x slower, ${slowLoads} loads: ${spread(slow.prompt)}`);
+    console.log(`  first prompt drawn, CPU 6x slower, ${slowLoads} loads: ${spread(slow.drawn)}`);
+  }
   for (const n of pastes)
     console.log(`  ${n} guesses on one line, answered with the win: ${ms(times[n])}`);
   console.log(`  one guess after ${pastes.at(-1)} on one line: ${ms(times.next)}`);

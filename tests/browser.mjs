@@ -4,6 +4,8 @@
 //   KUU_ENGINE      chromium, firefox or webkit
 //   KUU_BROWSER     the engine's program: Chromium, Firefox, WebKitWebDriver
 //   KUU_MINIBROWSER for webkit, the browser that WebKitWebDriver starts
+//   KUU_DBUS, KUU_PYTHON  for webkit, the D-Bus daemon of its session and
+//                   the Python that reads its accessibility tree
 //   KUU_PAGE        the page, kuu.html
 //   KUU_MODULE      the module that node runs in the other tests, kuu.js,
 //                   with its kuu.wasm
@@ -43,7 +45,8 @@ for (const variable of ['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'])
     throw new Error(`${variable} is not set`);
 const needed = [['KUU_BROWSER', engine.package]];
 if (name === 'webkit')
-  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb']);
+  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb'],
+              ['KUU_DBUS', 'dbus-daemon'], ['KUU_PYTHON', 'python3-gi']);
 const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
 
 const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
@@ -63,7 +66,8 @@ if (lacking.length) {
   before(async () => {
     browser = await engine.start(process.env.KUU_BROWSER,
                                  {limit, miniBrowser: process.env.KUU_MINIBROWSER,
-                                  xvfb: process.env.KUU_XVFB});
+                                  xvfb: process.env.KUU_XVFB, dbus: process.env.KUU_DBUS,
+                                  python: process.env.KUU_PYTHON});
     // The controls, found once by what a student reads on them.
     const tab = await open();
     Object.assign(sel, await tab.run((FIELD, SEND, END, AGAIN) => {
@@ -90,12 +94,16 @@ if (lacking.length) {
 
 // A tab of its own for each case, from a server of its own (or from
 // disk), which the page asks for nothing but itself.  The case's tabs
-// and servers are closed when it ends, however it ends.
+// and servers are closed when it ends, however it ends.  With a `host`
+// page, the tab opens that, with the page in its frame.
 const opened = [];
 async function open(settings = {}, variant = {}) {
   const server = variant.file ? null : await serve(page, variant);
   opened.push(server);
-  const where = server ? server.address : pathToFileURL(process.env.KUU_PAGE).href;
+  const where = !server ? pathToFileURL(process.env.KUU_PAGE).href :
+      variant.host ? server.hostAddress : server.address;
+  if (variant.host)
+    settings = {...settings, frame: true};
   const tab = await browser.open(where, settings);
   opened.push(tab);
   tab.server = server;
@@ -256,6 +264,11 @@ testCase(`a guess after ${many} misses pasted on one line is answered`, async ()
 for (const [how, end] of [
   ['the button', tab => tab.click(sel.end)],
   ['Ctrl+D in the field', tab => tab.focus(sel.field).then(() => tab.press('Control+d'))],
+  // With a Russian layout, the key of D gives „в“.
+  ['Ctrl+D by its place on a keyboard of another layout', tab => tab.run(field => {
+    document.querySelector(field).dispatchEvent(new KeyboardEvent('keydown',
+        {key: 'в', code: 'KeyD', ctrlKey: true, bubbles: true, cancelable: true}));
+  }, sel.field)],
   [`Ctrl+D on „${END}“`, tab => tab.focus(sel.end).then(() => tab.press('Control+d'))],
 ]) {
   testCase(`ending the input with ${how} after a miss ends the game with status 1`, async () => {
@@ -408,6 +421,164 @@ testCase('the accessibility tree has the main landmark, the log, the status, the
     if (!await tab.accessible(role, name))
       missing.push(name === undefined ? role : `${role} „${name}“`);
   assert.deepEqual(missing, []);
+});
+
+// Whether the last line of the log, the last prompt, and the field are
+// all in the view of the page's own window.
+const inView = tab => tab.run((field, prompt) => {
+  let last = document.querySelector('[role=log]');
+  while (last.lastChild)
+    last = last.lastChild;
+  const range = document.createRange();
+  range.setStart(last, Math.max(last.data.length - prompt.length, 0));
+  range.setEnd(last, last.data.length);
+  const height = document.documentElement.clientHeight;
+  const seen = [range.getBoundingClientRect(), document.querySelector(field).getBoundingClientRect()]
+      .map(box => [Math.round(box.top), Math.round(box.bottom)]);
+  return seen.every(([top, bottom]) => top >= 0 && bottom <= height) ||
+      `prompt and field at ${JSON.stringify(seen)} in a view ${height} px high`;
+}, sel.field, P);
+async function staysInView(tab, what) {
+  await until(tab, () => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))), [], 'no frame');
+  const deadline = Date.now() + limit;
+  for (let seen; (seen = await inView(tab)) !== true;) {
+    if (Date.now() > deadline)
+      assert.fail(`${what}: ${seen}`);
+    await new Promise(resolve => setTimeout(resolve, 20));
+  }
+}
+
+// A host page, as a course page holds the game: text above it, the
+// frame (with `attributes`), and text below.
+const host = (attributes, above) => '<!DOCTYPE html><html lang="et"><head><meta charset="utf-8">' +
+    '<title>Kursus</title><link rel="icon" href="data:,"></head><body><h1>Kuu</h1>' +
+    `<p style="height: ${above}px">Kui kaugel on Kuu? Arva ära.</p>` +
+    `<iframe src="/kuu.html" title="Kui kaugel on Kuu?" width="100%" height="640" ${attributes}></iframe>` +
+    '<p style="height: 1500px">Kursuse lõpp.</p></body></html>';
+const framed = tab => tab.server.asked.filter(url => url !== '/host.html');
+
+// A learning platform's frame may allow scripts and nothing else, not
+// even a form's submission: the whole game plays there.  The student
+// clicks into the frame first: WebKit gives a script's focus() in a
+// sandboxed frame no focus of the window's.
+testCase('inside a frame sandboxed to scripts alone, a whole game plays', async () => {
+  const tab = await open({}, {host: host('sandbox="allow-scripts"', 40)});
+  await shows(tab, 'ootab', Q + P);
+  await tab.click(sel.field);
+  let text = Q + P;
+  for (const [line, answer] of [['100', FAR], ['999999', NEAR]]) {
+    await paste(tab, line);
+    await tab.press('Enter');
+    text += line + '\n' + answer + P;
+    await shows(tab, 'ootab', text);
+  }
+  await tab.type('384400');
+  await tab.click(sel.send);
+  await shows(tab, 'lopetas', text + '384400\n' + WON);
+  assert.match(await status(tab), WON_SAID);
+  await picture(tab, 'sandbox');
+  assert.deepEqual(framed(tab), ['/kuu.html']);
+});
+
+// The page in a frame below the course's text scrolls neither the host
+// page, at its start or after a guess, nor itself at its start.
+testCase('in a frame, the page leaves the host page where it was', async () => {
+  const tab = await open({}, {host: host('', 1500)});
+  await shows(tab, 'ootab', Q + P);
+  const scrolled = () => tab.run(() => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(window.scrollY)))));
+  const hostScrolled = () => tab.host(() => window.scrollY);
+  assert.deepEqual([await hostScrolled(), await scrolled()], [0, 0], 'scrolled at the start');
+  await tab.host(() => window.scrollTo(0, document.querySelector('iframe').offsetTop - 200));
+  await paste(tab, '100');
+  await tab.focus(sel.field);
+  const before = await hostScrolled();
+  await tab.press('Enter');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  await scrolled();
+  assert.equal(await hostScrolled(), before, 'the host page scrolled after a guess');
+});
+
+// Where the server's policy forbids the page's own scripts, the page says
+// what to do, and not that the game loads; under the policy that the
+// teachers' guides give, it plays.
+const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
+    "style-src 'unsafe-inline'; img-src data:";
+testCase('under a policy of its own origin\'s files alone, the page says what to do', async () => {
+  const tab = await open({}, {host: host('', 40),
+                              headers: {'Content-Security-Policy': "default-src 'self'"}});
+  const said = await tab.text('[role=status]');
+  assert.match(said, /[a-zäöõü]{3}.*\./i);
+  assert.doesNotMatch(said, /laaditakse|…/);
+  await tab.host(() => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))));
+  await tab.shot(shot('csp'));
+});
+testCase('under the policy that the guides give, the page plays', async () => {
+  const tab = await open({}, {headers: {'Content-Security-Policy': POLICY}});
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '384400');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+});
+
+// A screen reader reads the log from the engine's own accessibility tree.
+testCase('the log\'s text is in the accessibility tree', async () => {
+  const tab = await open({tree: true});
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  const lines = [Q, P, '100', FAR].map(line => line.trim());
+  const deadline = Date.now() + limit;
+  for (let read; !lines.every(line => read?.includes(line));) {
+    if (Date.now() > deadline)
+      assert.fail(`the tree's log reads ${JSON.stringify(read)}`);
+    read = await tab.logText();
+  }
+});
+
+// Enter held down on the winning guess, or pressed again with it, goes
+// to „Uus mäng“, which has the focus then: it does not wipe the win.  A
+// new press, once the key is up, starts the next game.
+testCase('Enter held on the winning guess leaves the win on the screen', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await paste(tab, '384400');
+  await tab.focus(sel.field);
+  await tab.down('Enter');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  await tab.down('Enter');
+  await tab.up('Enter');
+  await tab.run(() => new Promise(resolve => requestAnimationFrame(() => resolve())));
+  assert.equal(await tab.run(() => document.body.dataset.olek), 'lopetas');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  assert.match(await status(tab), WON_SAID);
+  await tab.press('Enter');
+  await shows(tab, 'ootab', Q + P);
+});
+
+// After a long paste, and in a view of 320 px (a 1280 px screen at
+// 400 %), the last prompt and the field are in sight after each update.
+testCase(`after ${many} guesses pasted, the last prompt and the field are in sight`, async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const line = misses.join(' ');
+  await send(tab, line);
+  await shows(tab, 'ootab', Q + P + line + '\n' + hints);
+  await staysInView(tab, 'after the paste');
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + line + '\n' + hints + '100\n' + FAR + P);
+  await staysInView(tab, 'after the guess after it');
+});
+testCase('in a view 320 px wide, the last prompt and the field are in sight after each guess', async () => {
+  const tab = await open({size: {width: 320, height: 256}});
+  let text = Q + P;
+  await shows(tab, 'ootab', text);
+  for (const guess of ['100', '999999', '1', '500000', '2', '300000']) {
+    await send(tab, guess);
+    text += guess + '\n' + (Number(guess) < 384400 ? FAR : NEAR) + P;
+    await shows(tab, 'ootab', text);
+    await staysInView(tab, `after ${guess}`);
+  }
 });
 
 if (!lacking.length)

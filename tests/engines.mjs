@@ -7,19 +7,28 @@
 //             WebKitWebDriver (classic WebDriver over HTTP)
 // A tab has: run(fn, ...args) in the page, click(selector), tap(selector),
 // focus(selector), type(text) and press(key) as keystrokes to what has the
-// focus (keys as "Enter" or "Control+d"), text(selector) as it is shown,
-// url(), shot(path), close(), and accessible(role, name): whether the
-// engine's accessibility tree has a node of that role (and name, if one is
-// given) inside the main landmark, or is that landmark.
+// focus (keys as "Enter" or "Control+d"), down(key) and up(key) for a key
+// held, text(selector) as it is shown, url(), shot(path), close(),
+// accessible(role, name): whether the engine's accessibility tree has a
+// node of that role (and name, if one is given) inside the main landmark,
+// or is that landmark, and logText(): the text that the tree gives for the
+// page's log.  A tab opened with `frame` is that of a host page whose first
+// <iframe> holds the page: all but host(fn, ...args), which runs in the
+// host page, and shot() work in the frame.
 import {createServer} from 'node:http';
-import {spawn} from 'node:child_process';
+import {spawn, execFile} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 // The page, and the server's log of what was asked for.  A variant can
 // hold the page after its first `held` bytes until release() is called,
-// and then trickle the rest; or put a script first that takes
-// WebAssembly away, as a locked-down browser does.
-export async function serve(page, {held = 0, noWasm = false} = {}) {
+// and then trickle the rest; put a script first that takes WebAssembly
+// away, as a locked-down browser does; send the page with more `headers`;
+// or serve a `host` page beside it, at /host.html (hostAddress).
+export async function serve(page, {held = 0, noWasm = false, headers = {}, host} = {}) {
   const asked = [];
   let release;
   const released = new Promise(resolve => release = resolve);
@@ -30,11 +39,15 @@ export async function serve(page, {held = 0, noWasm = false} = {}) {
   }
   const server = createServer(async (request, response) => {
     asked.push(request.url);
+    if (host !== undefined && request.url === '/host.html') {
+      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'}).end(host);
+      return;
+    }
     if (request.url.split('?')[0] !== '/kuu.html') {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8', ...headers});
     if (!held) {
       response.end(page);
       return;
@@ -49,7 +62,8 @@ export async function serve(page, {held = 0, noWasm = false} = {}) {
   });
   server.keepAliveTimeout = 0;
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return {address: `http://127.0.0.1:${server.address().port}/kuu.html`, asked, release,
+  const base = `http://127.0.0.1:${server.address().port}`;
+  return {address: `${base}/kuu.html`, hostAddress: `${base}/host.html`, asked, release,
           close: () => { release(); server.closeAllConnections(); server.close(); }};
 }
 
@@ -65,6 +79,50 @@ async function need(name) {
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// An X server and a D-Bus session of their own, for browsers with windows:
+// the environment to start them in, and a function that ends both.  The
+// session's runtime folder is its own too, for the accessibility bus puts
+// its socket there, or else in one place for every session of the user.
+async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
+  const runtime = mkdtempSync(join(tmpdir(), 'kuu-desktop-'));
+  const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                     {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+  const display = await new Promise((resolve, reject) => {
+    xvfb.on('error', reject);
+    xvfb.on('exit', () => reject(new Error('Xvfb ended (Debian: xvfb)')));
+    let said = '';
+    xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
+  });
+  const bus = spawn(dbus, ['--session', '--nofork', '--print-address'],
+                    {stdio: ['ignore', 'pipe', 'inherit'],
+                     env: {...process.env, XDG_RUNTIME_DIR: runtime}});
+  const address = await new Promise((resolve, reject) => {
+    bus.on('error', reject);
+    bus.on('exit', () => reject(new Error('dbus-daemon ended (Debian: dbus-daemon)')));
+    let said = '';
+    bus.stdout.on('data', data => (said += data).includes('\n') && resolve(said.split('\n')[0]));
+  });
+  bus.stdout.resume();
+  return {env: {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address,
+                XDG_RUNTIME_DIR: runtime},
+          stop: () => {
+            bus.kill();
+            xvfb.kill();
+            rmSync(runtime, {recursive: true, force: true});
+          }};
+}
+
+// The text of the log of the browser on a desktop's accessibility bus, as
+// AT-SPI gives it to a screen reader; of the last log, where the bus has
+// more than one.
+const atspi = fileURLToPath(new URL('atspi-log.py', import.meta.url));
+async function readLog(python = 'python3', env, limit) {
+  const said = await new Promise((resolve, reject) => execFile(python, [atspi],
+      {env, timeout: limit}, (error, stdout) => error ? reject(error) : resolve(stdout)));
+  const texts = JSON.parse(said.trim().split('\n').at(-1));
+  return texts.length ? texts.at(-1) : null;
+}
 const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
 
 // Chromium's switches for a browser that makes no connection of its own;
@@ -75,8 +133,10 @@ export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run
 
 // Each engine: start(path, {limit}) gives a browser whose open(address, settings)
 // gives a tab.  Settings: phone (a 360 × 640 touch screen, as near as the
-// engine comes), dark (dark mode preferred), script: false (JavaScript
-// off), wait: false (the load not waited for).
+// engine comes), size ({width, height} of the view, as near as the engine
+// comes), dark (dark mode preferred), script: false (JavaScript off),
+// wait: false (the load not waited for), frame (the page is in the host
+// page's first frame), tree (logText() can read the tree).
 export const engines = {
   chromium: {
     package: 'chromium',
@@ -84,29 +144,57 @@ export const engines = {
       const {chromium} = await need('playwright-core');
       const browser = await chromium.launch({executablePath: path, args: chromiumFlags});
       return {
-        async open(address, {phone, dark, script = true, wait = true} = {}) {
+        async open(address, {phone, size, dark, script = true, wait = true, frame} = {}) {
           const context = await browser.newContext({
             javaScriptEnabled: script,
             colorScheme: dark ? 'dark' : 'light',
             ...phone && {viewport: {width: 360, height: 640}, isMobile: true,
                          hasTouch: true, deviceScaleFactor: 2},
+            ...size && {viewport: size},
           });
           const page = await context.newPage();
           page.setDefaultTimeout(limit);
           await page.goto(address, {waitUntil: wait ? 'load' : 'commit'});
+          const inside = frame ? await (await page.waitForSelector('iframe')).contentFrame() : page;
+          const tree = async () => {
+            const session = await context.newCDPSession(page);
+            const {nodes} = await session.send('Accessibility.getFullAXTree');
+            await session.detach();
+            return nodes;
+          };
           return {
-            run: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
-            click: selector => page.click(selector, {force: true}),
-            tap: selector => page.tap(selector, {force: true}),
-            focus: selector => page.focus(selector),
+            run: (fn, ...args) => inside.evaluate(new Function(source(fn, args))),
+            host: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
+            click: selector => inside.click(selector, {force: true}),
+            tap: selector => inside.tap(selector, {force: true}),
+            focus: selector => inside.focus(selector),
             type: text => page.keyboard.type(text),
             press: key => page.keyboard.press(key),
-            text: selector => page.innerText(selector),
-            url: () => page.url(),
-            shot: path => page.screenshot({path, fullPage: !phone}),
+            down: key => page.keyboard.down(key),
+            up: key => page.keyboard.up(key),
+            text: selector => inside.innerText(selector),
+            url: () => inside.url(),
+            shot: path => page.screenshot({path, fullPage: !phone && !size}),
+            // The text of the log's static text nodes, in the tree's order.
+            async logText() {
+              const nodes = await tree();
+              const byId = new Map(nodes.map(node => [node.nodeId, node]));
+              const log = nodes.find(node => !node.ignored && node.role?.value === 'log');
+              if (!log)
+                return null;
+              const texts = [];
+              const walk = node => {
+                if (!node.ignored && node.role?.value === 'StaticText')
+                  texts.push(node.name?.value ?? '');
+                else
+                  for (const child of node.childIds ?? [])
+                    byId.has(child) && walk(byId.get(child));
+              };
+              walk(log);
+              return texts.join('');
+            },
             async accessible(role, name) {
-              const session = await context.newCDPSession(page);
-              const {nodes} = await session.send('Accessibility.getFullAXTree');
+              const nodes = await tree();
               const byId = new Map(nodes.map(node => [node.nodeId, node]));
               const within = (node, role) => {
                 for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId))
@@ -127,46 +215,58 @@ export const engines = {
   },
 
   // Firefox takes its settings as preferences, at its start: a browser
-  // of its own for each set of them.
+  // of its own for each set of them.  Headless, it has no accessibility
+  // tree outside itself: for `tree`, a browser with a window, on a desktop
+  // of its own, whose tree AT-SPI reads.
   firefox: {
     package: 'firefox-esr',
-    async start(path, {limit}) {
+    async start(path, {limit, xvfb, dbus, python}) {
       const {default: puppeteer} = await need('puppeteer-core');
       const browsers = new Map();
-      const browser = ({dark, script = true}) => {
-        const key = `${!!dark} ${script}`;
+      let desktop;
+      const browser = ({dark, script = true, tree = false}) => {
+        const key = `${!!dark} ${script} ${tree}`;
+        if (tree && !desktop)
+          desktop = startDesktop(xvfb, dbus);
         if (!browsers.has(key))
-          browsers.set(key, puppeteer.launch({
-            browser: 'firefox', executablePath: path, headless: true,
+          browsers.set(key, (async () => puppeteer.launch({
+            browser: 'firefox', executablePath: path, headless: !tree,
+            ...tree && {env: {...(await desktop).env, GNOME_ACCESSIBILITY: '1'}},
             extraPrefsFirefox: {
               'javascript.enabled': script,
               ...dark && {'layout.css.prefers-color-scheme.content-override': 0,
                           'ui.systemUsesDarkTheme': 1},
             },
-          }));
+          }))());
         return browsers.get(key);
       };
       return {
         async open(address, settings = {}) {
-          const {phone, wait = true} = settings;
+          const {phone, size, wait = true, frame} = settings;
           const context = await (await browser(settings)).createBrowserContext();
           const page = await context.newPage();
           page.setDefaultTimeout(limit);
           if (phone)
             await page.setViewport({width: 360, height: 640, isMobile: true,
                                     hasTouch: true, deviceScaleFactor: 2});
+          if (size)
+            await page.setViewport(size);
           const loaded = page.goto(address);
           if (wait)
             await loaded;
           else
             loaded.catch(() => {});
+          const inside = frame ? await (await page.waitForSelector('iframe')).contentFrame() : page;
           return {
-            run: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
-            click: selector => page.click(selector),
-            tap: selector => page.tap(selector),
-            focus: selector => page.focus(selector),
+            run: (fn, ...args) => inside.evaluate(new Function(source(fn, args))),
+            host: (fn, ...args) => page.evaluate(new Function(source(fn, args))),
+            click: selector => inside.click(selector),
+            tap: selector => inside.tap(selector),
+            focus: selector => inside.focus(selector),
             type: text => page.keyboard.type(text),
-            text: selector => page.$eval(selector, e => e.innerText),
+            down: key => page.keyboard.down(key),
+            up: key => page.keyboard.up(key),
+            text: selector => inside.$eval(selector, e => e.innerText),
             async press(key) {
               const keys = key.split('+');
               for (const down of keys.slice(0, -1))
@@ -175,8 +275,8 @@ export const engines = {
               for (const down of keys.slice(0, -1).reverse())
                 await page.keyboard.up(down);
             },
-            url: () => page.url(),
-            shot: path => page.screenshot({path, fullPage: !phone}),
+            url: () => inside.url(),
+            shot: path => page.screenshot({path, fullPage: !phone && !size}),
             // Firefox's own accessibility tree, which WebDriver BiDi
             // searches by role and name.
             async accessible(role, name) {
@@ -186,12 +286,14 @@ export const engines = {
               const main = await page.$('::-p-aria([role="main"])');
               return !!main && (await main.$$(aria)).length > 0;
             },
+            logText: async () => readLog(python, (await desktop).env, limit),
             close: () => context.close(),
           };
         },
         async close() {
           for (const started of browsers.values())
             await (await started).close();
+          (await desktop)?.stop();
         },
       };
     },
@@ -201,29 +303,24 @@ export const engines = {
   // starts in half a second, so each tab is a session of its own, with
   // its own window and its settings as MiniBrowser's options.  The window
   // cannot be narrower than MiniBrowser's toolbar, 447 px; WebKitGTK
-  // takes no touch actions, so a tap is a click there.
+  // takes no touch actions, so a tap is a click there.  The browsers
+  // share a D-Bus session of their own, whose accessibility bus is read
+  // over AT-SPI, as Orca reads it (tests/atspi-log.py, with Python's
+  // bindings of AT-SPI).
   webkit: {
     package: 'webkit2gtk-driver',
-    async start(path, {miniBrowser, xvfb: server = 'Xvfb'}) {
-      const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                         {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
-      const display = await new Promise((resolve, reject) => {
-        xvfb.on('error', reject);
-        xvfb.on('exit', () => reject(new Error('Xvfb ended (Debian: xvfb)')));
-        let said = '';
-        xvfb.stdio[3].on('data', data => (said += data).includes('\n') && resolve(said.trim()));
-      });
+    async start(path, {limit, miniBrowser, xvfb: server = 'Xvfb', dbus = 'dbus-daemon',
+                       python = 'python3'}) {
+      const {env: desktop, stop: leave} = await startDesktop(server, dbus);
       const port = await new Promise(resolve => {
         const probe = createServer().listen(0, '127.0.0.1', () => {
           const {port} = probe.address();
           probe.close(() => resolve(port));
         });
       });
-      const driver = spawn(path, [`--port=${port}`], {
-        env: {...process.env, DISPLAY: `:${display}`},
-        stdio: ['ignore', 'ignore', 'inherit'],
-      });
-      const stop = () => { driver.kill(); xvfb.kill(); };
+      const driver = spawn(path, [`--port=${port}`],
+                           {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
+      const stop = () => { driver.kill(); leave(); };
       process.on('exit', stop);
       const base = `http://127.0.0.1:${port}`;
       async function call(method, path, body) {
@@ -248,7 +345,7 @@ export const engines = {
         }
       }
       return {
-        async open(address, {phone, dark, script = true, wait = true} = {}) {
+        async open(address, {phone, size, dark, script = true, wait = true, frame} = {}) {
           const args = ['--automation', `--enable-javascript=${script}`];
           if (dark)
             args.push('--dark-mode');
@@ -259,17 +356,38 @@ export const engines = {
           const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
           if (phone)
             await session('POST', '/window/rect', {width: 360, height: 640});
+          if (size)
+            await session('POST', '/window/rect', size);
           await session('POST', '/url', {url: address});
-          const element = async selector =>
-            Object.values(await session('POST', '/element', {using: 'css selector', value: selector}))[0];
+          const found = async selector =>
+            session('POST', '/element', {using: 'css selector', value: selector});
+          const element = async selector => Object.values(await found(selector))[0];
+          const inFrame = async () => {
+            if (frame)
+              await session('POST', '/frame', {id: await found('iframe')});
+          };
+          await inFrame();
+          const execute = (fn, args) =>
+            session('POST', '/execute/sync', {script: source(fn, args), args: []});
           const keys = {Enter: '\uE007', Control: '\uE009', Shift: '\uE008', Tab: '\uE004'};
-          const strokes = values => session('POST', '/actions', {actions: [{
+          const strokes = (values, down = true, up = true) => session('POST', '/actions', {actions: [{
             type: 'key', id: 'keyboard',
-            actions: [...values.map(value => ({type: 'keyDown', value})),
-                      ...values.reverse().map(value => ({type: 'keyUp', value}))],
+            actions: [...down ? values.map(value => ({type: 'keyDown', value})) : [],
+                      ...up ? values.reverse().map(value => ({type: 'keyUp', value})) : []],
           }]});
+          const key = name => keys[name] ?? name;
           return {
-            run: (fn, ...args) => session('POST', '/execute/sync', {script: source(fn, args), args: []}),
+            run: (fn, ...args) => execute(fn, args),
+            async host(fn, ...args) {
+              await session('POST', '/frame/parent', {});
+              try {
+                return await execute(fn, args);
+              } finally {
+                await inFrame();
+              }
+            },
+            down: name => strokes([key(name)], true, false),
+            up: name => strokes([key(name)], false, true),
             click: async selector => session('POST', `/element/${await element(selector)}/click`, {}),
             tap: async selector => session('POST', `/element/${await element(selector)}/click`, {}),
             focus: async selector => session('POST', '/execute/sync',
@@ -278,12 +396,17 @@ export const engines = {
               for (const character of text)
                 await strokes([character]);
             },
-            press: key => strokes(key.split('+').map(name => keys[name] ?? name)),
+            press: keys => strokes(keys.split('+').map(key)),
             url: () => session('GET', '/url'),
             text: async selector => session('GET', `/element/${await element(selector)}/text`),
             async shot(path) {
+              await session('POST', '/frame/parent', {});
               await writeFile(path, Buffer.from(await session('GET', '/screenshot'), 'base64'));
+              await inFrame();
             },
+            // The text of the log, as AT-SPI gives it, from the one browser
+            // of this session that is open.
+            logText: () => readLog(python, desktop, limit),
             // WebDriver reads WebKit's accessibility tree one element at a
             // time: the role and the name of each element that may have one.
             async accessible(role, name) {
