@@ -85,7 +85,8 @@ void moveTo(int from, int to)
 constexpr std::chrono::milliseconds slowRead{200};
 
 [[noreturn]] void execProgram(const std::vector<std::string>& args,
-                              std::vector<std::string> words = {})
+                              std::vector<std::string> words = {},
+                              bool pipeSignal = true)
 {
     // The runner may come with options of its own, separated by blanks.
     std::istringstream given(runner());
@@ -97,7 +98,7 @@ constexpr std::chrono::milliseconds slowRead{200};
     std::vector<char*> argv(words.size() + 1, nullptr);
     std::transform(words.begin(), words.end(), argv.begin(),
                    [](std::string& w) { return w.data(); });
-    if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+    if (std::signal(SIGPIPE, pipeSignal ? SIG_DFL : SIG_IGN) == SIG_ERR)
         childFailed("signal");
     execvp(argv[0], argv.data());
     childFailed(argv[0]);
@@ -489,7 +490,10 @@ bool Session::canSlowReads()
 
 Session::Session(Over over) : Session(over, "") {}
 
-Session::Session(Over over, const std::string& typedAhead) : over_(over)
+Session::Session(Over over, PipeSignal signal) : Session(over, "", signal) {}
+
+Session::Session(Over over, const std::string& typedAhead, PipeSignal signal)
+    : over_(over)
 {
     Pipe errPipe = makePipe();
     if (terminal()) {
@@ -547,7 +551,7 @@ Session::Session(Over over, const std::string& typedAhead) : over_(over)
         if (pid_ == 0) {
             placeStreams(inPipe[0], outPipe[1], errPipe[1],
                          {inPipe, outPipe, errPipe});
-            execProgram({});
+            execProgram({}, {}, signal == PipeSignal::Default);
         }
         close(inPipe[0]);
         close(outPipe[1]);
@@ -638,6 +642,16 @@ std::size_t Session::discardTypedAhead(std::size_t typed) const
         ADD_FAILURE() << "tcflush";
     close(side);
     return typed - static_cast<std::size_t>(queued);
+}
+
+void Session::stopReading()
+{
+    if (terminal()) {
+        ADD_FAILURE() << "a terminal's output cannot be closed alone";
+        return;
+    }
+    close(out_);
+    out_ = -1;
 }
 
 void Session::handOver() const

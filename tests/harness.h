@@ -110,10 +110,16 @@ public:
     // At a terminal, the end-of-file key is Ctrl-D.
     static constexpr char endOfFileKey = '\x04';
 
+    // Whether the program is started with SIGPIPE ignored, as by a shell
+    // that ignores it: a write into a pipe that no one reads then fails.
+    enum class PipeSignal { Default, Ignored };
+
     explicit Session(Over over);
+    Session(Over over, PipeSignal signal);
     // At a terminal: `typedAhead` is typed before the program starts, so
     // that all of it waits in the terminal's queue before the first read.
-    Session(Over over, const std::string& typedAhead);
+    Session(Over over, const std::string& typedAhead,
+            PipeSignal signal = PipeSignal::Default);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -132,6 +138,10 @@ public:
     // away, as Ctrl-Z or Ctrl-C does.  Returns how many bytes it had read.
     // At a SlowTerminal no read can come between the two steps.
     [[nodiscard]] std::size_t discardTypedAhead(std::size_t typed) const;
+
+    // Over pipes: the test stops reading the program's output and closes
+    // its end, as a reader that has gone.
+    void stopReading();
 
     // Makes what was sent reach the program as it is, a line not yet ended
     // too: at a terminal by typing the end-of-file key; over pipes it has

@@ -193,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(All, OutputFailureTest,
                              return std::string(p.param.name);
                          });
 
+// A reader that goes after the question and prompt, before the right
+// guess is sent, where the pipe's signal is ignored: only the
+// congratulation's write fails.
+TEST(OutputFailure, CongratulationIntoAPipeClosedMeanwhile)
+{
+    harness::Session s{harness::Session::Over::Pipes,
+                       harness::Session::PipeSignal::Ignored};
+    s.expect(s.shown(Q + P));
+    s.stopReading();
+    s.send("384400\n");
+    EXPECT_EQ(s.ends(""), 1);
+}
+
 // A disk that fills only at the congratulation: the question and the
 // first prompt go out before the first read, so they fit where the rest
 // does not.  What fits is written, and the status says that the win was
