@@ -32,6 +32,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace harness {
 namespace {
@@ -268,7 +269,7 @@ std::string shown(const std::string& bytes, std::size_t most)
             if (c >= 0x20 && c < 0x7f) {
                 text += static_cast<char>(c);
             } else {
-                static const char digits[] = "0123456789abcdef";
+                constexpr std::string_view digits = "0123456789abcdef";
                 text += "\\x";
                 text += digits[c >> 4];
                 text += digits[c & 15];

@@ -160,9 +160,10 @@ std::string mismatch(const std::string& input, harness::Input how)
         }
         return parts;
     };
-    std::vector<std::string> mine;
-    for (const auto& part : split(want.out))
-        mine.push_back(harness::shown(part));
+    auto mine = split(want.out);
+    std::transform(
+        mine.begin(), mine.end(), mine.begin(),
+        [](const std::string& part) { return harness::shown(part); });
     auto its = split(got.out);
     int width = 12;
     for (const auto& part : mine)
