@@ -1,7 +1,8 @@
 # Makes this tree's packages with CPACK from each cpack configuration of
 # CONFIGS (comma-separated), as the tree's package step does, unless the
 # packages.txt beside a configuration is newer than everything the build
-# made in that folder: a package is never older than the build it checks.
+# made in that folder (but the tests' files and an install's records): a
+# package is never older than the build it checks.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" CONFIGS "${CONFIGS}")
 foreach(config IN LISTS CONFIGS)
@@ -14,7 +15,7 @@ foreach(config IN LISTS CONFIGS)
         foreach(file IN LISTS files)
             string(REPLACE "${tree}/" "" inside "${file}")
             if(inside MATCHES "^(_CPack_Packages|Testing|tests|CMakeFiles|[^/]*-steps)/"
-               OR inside MATCHES "(^|/)(packages\\.txt|install_manifest[^/]*\\.txt)$"
+               OR inside MATCHES "(^|/)(packages\\.txt|install_[^/]*\\.txt)$"
                OR file IN_LIST made)
                 continue()
             endif()
