@@ -28,8 +28,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace harness {
 namespace {
@@ -83,7 +86,8 @@ void moveTo(int from, int to)
 constexpr std::chrono::milliseconds slowRead{200};
 
 [[noreturn]] void execProgram(const std::vector<std::string>& args,
-                              std::vector<std::string> words = {})
+                              std::vector<std::string> words = {},
+                              bool pipeSignal = true)
 {
     // The runner may come with options of its own, separated by blanks.
     std::istringstream given(runner());
@@ -95,7 +99,7 @@ constexpr std::chrono::milliseconds slowRead{200};
     std::vector<char*> argv(words.size() + 1, nullptr);
     std::transform(words.begin(), words.end(), argv.begin(),
                    [](std::string& w) { return w.data(); });
-    if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+    if (std::signal(SIGPIPE, pipeSignal ? SIG_DFL : SIG_IGN) == SIG_ERR)
         childFailed("signal");
     execvp(argv[0], argv.data());
     childFailed(argv[0]);
@@ -216,6 +220,65 @@ std::chrono::milliseconds scaled(std::chrono::milliseconds limit)
             static_cast<double>(limit.count()) * scale));
 }
 
+void PrintTo(Input in, std::ostream* os)
+{
+    static const std::array<const char*, 4> names = {
+        "from a file", "from a pipe", "endless", "from a directory"};
+    *os << names.at(static_cast<std::size_t>(in));
+}
+
+void PrintTo(Output out, std::ostream* os)
+{
+    static const std::array<const char*, 4> names = {
+        "captured", "into a full device", "closed", "into a broken pipe"};
+    *os << names.at(static_cast<std::size_t>(out));
+}
+
+std::string shown(const std::string& bytes, std::size_t most)
+{
+    std::string text = "\"";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == most) {
+            text += "\"... (" + std::to_string(bytes.size()) + " bytes)";
+            return text;
+        }
+        auto c = static_cast<unsigned char>(bytes[i]);
+        switch (c) {
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        case '\v':
+            text += "\\v";
+            break;
+        case '\f':
+            text += "\\f";
+            break;
+        case '"':
+            text += "\\\"";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
+        default:
+            if (c >= 0x20 && c < 0x7f) {
+                text += static_cast<char>(c);
+            } else {
+                constexpr std::string_view digits = "0123456789abcdef";
+                text += "\\x";
+                text += digits[c >> 4];
+                text += digits[c & 15];
+            }
+        }
+    }
+    return text + "\"";
+}
+
 bool available(Output out)
 {
     return out != Output::Full || access(fullDevice, W_OK) == 0;
@@ -225,8 +288,11 @@ namespace {
 
 // Runs the program with standard input from `inFile` if there is one, and
 // otherwise as `in` says.
+// With a `limit`, standard output is a regular file that may grow to that
+// many bytes.
 Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
-              const std::vector<std::string>& args)
+              const std::vector<std::string>& args,
+              std::optional<std::size_t> limit = {})
 {
     if (program().empty())
         throw std::runtime_error("no program to test: KUU_PROGRAM is empty");
@@ -247,7 +313,13 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
         inPipe = makePipe();
         inFd = inPipe[0];
     }
-    if (out == Output::Full) {
+    std::FILE* outFile = nullptr;
+    if (limit) {
+        outFile = std::tmpfile();
+        if (!outFile)
+            throw std::runtime_error("cannot make the output file");
+        outFd = fileno(outFile);
+    } else if (out == Output::Full) {
         outFd = outPipe[1] = open(fullDevice, O_WRONLY);
         if (outFd < 0)
             throw std::runtime_error(std::string("cannot open ") + fullDevice);
@@ -264,6 +336,12 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
     pid_t pid = forked();
     if (pid == 0) {
         placeStreams(inFd, outFd, errPipe[1], {inPipe, outPipe, errPipe});
+        if (limit) {
+            const rlimit size{*limit, *limit};
+            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+                setrlimit(RLIMIT_FSIZE, &size) != 0)
+                childFailed("setrlimit");
+        }
         execProgram(args);
     }
 
@@ -333,6 +411,14 @@ Result launch(const std::string& input, std::FILE* inFile, Input in, Output out,
     }
     if (inPipe[1] >= 0)
         close(inPipe[1]);
+    if (outFile) {
+        std::rewind(outFile);
+        std::array<char, 4096> buf{};
+        for (size_t n;
+             (n = std::fread(buf.data(), 1, buf.size(), outFile)) > 0;)
+            result.out.append(buf.data(), n);
+        (void)std::fclose(outFile);
+    }
     result.status = exitStatus(wstatus);
     result.peakKiB = peakKiB(usage);
     return result;
@@ -362,6 +448,28 @@ Result run(std::FILE* input, Output out, const std::vector<std::string>& args)
     return launch("", input, Input::File, out, args);
 }
 
+Result runIntoLimitedFile(const std::string& input, std::size_t limit)
+{
+    std::FILE* file = std::tmpfile();
+    if (!file ||
+        std::fwrite(input.data(), 1, input.size(), file) != input.size() ||
+        std::fflush(file) != 0)
+        throw std::runtime_error("cannot write the input file");
+    std::rewind(file);
+    Result result = launch("", file, Input::File, Output::Capture, {}, limit);
+    (void)std::fclose(file);
+    return result;
+}
+
+bool canLimitFileSize()
+{
+#ifdef RLIMIT_FSIZE
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool Session::canSlowReads()
 {
     // LeakSanitizer cannot run under a tracer, nor can a runner be slowed
@@ -383,7 +491,10 @@ bool Session::canSlowReads()
 
 Session::Session(Over over) : Session(over, "") {}
 
-Session::Session(Over over, const std::string& typedAhead) : over_(over)
+Session::Session(Over over, PipeSignal signal) : Session(over, "", signal) {}
+
+Session::Session(Over over, const std::string& typedAhead, PipeSignal signal)
+    : over_(over)
 {
     Pipe errPipe = makePipe();
     if (terminal()) {
@@ -441,7 +552,7 @@ Session::Session(Over over, const std::string& typedAhead) : over_(over)
         if (pid_ == 0) {
             placeStreams(inPipe[0], outPipe[1], errPipe[1],
                          {inPipe, outPipe, errPipe});
-            execProgram({});
+            execProgram({}, {}, signal == PipeSignal::Default);
         }
         close(inPipe[0]);
         close(outPipe[1]);
@@ -532,6 +643,16 @@ std::size_t Session::discardTypedAhead(std::size_t typed) const
         ADD_FAILURE() << "tcflush";
     close(side);
     return typed - static_cast<std::size_t>(queued);
+}
+
+void Session::stopReading()
+{
+    if (terminal()) {
+        ADD_FAILURE() << "a terminal's output cannot be closed alone";
+        return;
+    }
+    close(out_);
+    out_ = -1;
 }
 
 void Session::handOver() const

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ enum class Output {
     Closed,   // no standard output at all
     Broken,   // a pipe whose reader has gone, as in a pipeline cut short
 };
+
+// How GoogleTest names them in a failing case's parameters.
+void PrintTo(Input in, std::ostream* os);
+void PrintTo(Output out, std::ostream* os);
 
 // Whether this system can give the program that output (there is no
 // full device everywhere).
@@ -58,6 +63,19 @@ Result run(const std::string& input, Input in = Input::File,
 // start; a large input can be written to it piece by piece.
 Result run(std::FILE* input, Output out = Output::Capture,
            const std::vector<std::string>& args = {});
+
+// The same from a file, into a regular file that may grow to `limit`
+// bytes and no more, as a disk that fills: a write past it fails, and does
+// not kill the program (SIGXFSZ ignored).  `out` is what the file holds.
+Result runIntoLimitedFile(const std::string& input, std::size_t limit);
+
+// Whether this system can limit the size of the files that the program
+// writes.
+bool canLimitFileSize();
+
+// `bytes` as text of one line: printable ASCII as it is, the rest as C
+// escapes, cut short after `most` bytes.
+std::string shown(const std::string& bytes, std::size_t most = 200);
 
 // The runner in effect, if any.
 std::string runner();
@@ -92,10 +110,16 @@ public:
     // At a terminal, the end-of-file key is Ctrl-D.
     static constexpr char endOfFileKey = '\x04';
 
+    // Whether the program is started with SIGPIPE ignored, as by a shell
+    // that ignores it: a write into a pipe that no one reads then fails.
+    enum class PipeSignal { Default, Ignored };
+
     explicit Session(Over over);
+    Session(Over over, PipeSignal signal);
     // At a terminal: `typedAhead` is typed before the program starts, so
     // that all of it waits in the terminal's queue before the first read.
-    Session(Over over, const std::string& typedAhead);
+    Session(Over over, const std::string& typedAhead,
+            PipeSignal signal = PipeSignal::Default);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -114,6 +138,10 @@ public:
     // away, as Ctrl-Z or Ctrl-C does.  Returns how many bytes it had read.
     // At a SlowTerminal no read can come between the two steps.
     [[nodiscard]] std::size_t discardTypedAhead(std::size_t typed) const;
+
+    // Over pipes: the test stops reading the program's output and closes
+    // its end, as a reader that has gone.
+    void stopReading();
 
     // Makes what was sent reach the program as it is, a line not yet ended
     // too: at a terminal by typing the end-of-file key; over pipes it has

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,20 +123,6 @@ std::string blanks(std::mt19937& random)
     return result;
 }
 
-std::string shown(const std::string& bytes)
-{
-    std::ostringstream text;
-    for (char byte : bytes) {
-        auto c = static_cast<unsigned char>(byte);
-        if (c >= 0x20 && c < 0x7f && c != '\\')
-            text << c;
-        else
-            text << "\\x" << std::hex << std::setw(2) << std::setfill('0')
-                 << static_cast<int>(c) << std::dec;
-    }
-    return text.str();
-}
-
 // How many streams each shard tries: 750, or fewer where KUU_STREAMS says
 // so, for a slow runner.
 int streams()
@@ -151,27 +138,133 @@ int streams()
     return static_cast<int>(n);
 }
 
+// What the program does with `input` unlike the model, or nothing.
+std::string mismatch(const std::string& input, harness::Input how)
+{
+    auto got = harness::run(input, how);
+    auto want = model(input);
+    want.out = harness::lines(want.out);
+    if (got.out == want.out && got.status == want.status && got.err.empty())
+        return "";
+
+    // The two outputs line by line, side by side, a mark at each that
+    // differs.
+    std::ostringstream text;
+    auto split = [](const std::string& out) {
+        std::vector<std::string> parts;
+        for (size_t at = 0; at < out.size();) {
+            size_t end = out.find('\n', at);
+            end = end == std::string::npos ? out.size() : end + 1;
+            parts.push_back(out.substr(at, end - at));
+            at = end;
+        }
+        return parts;
+    };
+    auto mine = split(want.out);
+    std::transform(
+        mine.begin(), mine.end(), mine.begin(),
+        [](const std::string& part) { return harness::shown(part); });
+    auto its = split(got.out);
+    int width = 12;
+    for (const auto& part : mine)
+        width = std::max(width, static_cast<int>(part.size()) + 2);
+    text << "  " << std::left << std::setw(width) << "the model"
+         << "the program\n";
+    for (size_t i = 0; i < std::max(mine.size(), its.size()); ++i) {
+        std::string left = i < mine.size() ? mine[i] : "";
+        std::string right = i < its.size() ? harness::shown(its[i]) : "";
+        text << (left == right ? "  " : "! ") << std::setw(width) << left
+             << right << "\n";
+    }
+    text << (want.status == got.status ? "  " : "! ") << std::setw(width)
+         << ("status " + std::to_string(want.status))
+         << ("status " + std::to_string(got.status)) << "\n";
+    if (!got.err.empty())
+        text << "! standard error: " << harness::shown(got.err) << "\n";
+    return text.str();
+}
+
+// A smallest stream of `pieces` that still fails: each piece left out in
+// turn while the rest fails without it, then each byte of a piece.
+std::vector<std::string> shrunk(std::vector<std::string> pieces,
+                                harness::Input how)
+{
+    auto fails = [how](const std::vector<std::string>& tried) {
+        std::string input;
+        for (const auto& piece : tried)
+            input += piece;
+        return !mismatch(input, how).empty();
+    };
+    for (bool smaller = true; smaller;) {
+        smaller = false;
+        for (size_t i = 0; i < pieces.size();) {
+            auto tried = pieces;
+            tried.erase(tried.begin() + static_cast<std::ptrdiff_t>(i));
+            if (fails(tried)) {
+                pieces = tried;
+                smaller = true;
+            } else {
+                ++i;
+            }
+        }
+        for (auto& piece : pieces) {
+            for (size_t at = 0; at < piece.size();) {
+                auto tried = piece;
+                tried.erase(at, 1);
+                std::swap(piece, tried);
+                if (fails(pieces)) {
+                    smaller = true;
+                } else {
+                    std::swap(piece, tried);
+                    ++at;
+                }
+            }
+        }
+        std::erase(pieces, "");
+    }
+    return pieces;
+}
+
 // Four shards, each with a fixed seed, so that they can run side by side.
+// A stream that fails is shrunk, and shown with its seed and place.
 class Property : public ::testing::TestWithParam<int> {};
 
 TEST_P(Property, ProgramMatchesModel)
 {
-    std::mt19937 random(static_cast<unsigned>(20261220 + GetParam()));
+    const auto seed = static_cast<unsigned>(20261220 + GetParam());
+    std::mt19937 random(seed);
     for (int n = 0, count = streams(); n < count; ++n) {
-        std::string input;
+        // Each token with the blanks before it, the blanks at the end, and
+        // all of it maybe cut at a random byte.
+        std::vector<std::string> pieces;
         for (auto tokens = random() % 12 + 1; tokens > 0; --tokens)
-            input += blanks(random) + token(random);
-        input += blanks(random);
-        if (random() % 3 == 0)
-            input.resize(random() % (input.size() + 1));
+            pieces.push_back(blanks(random) + token(random));
+        pieces.push_back(blanks(random));
+        std::string input;
+        for (const auto& piece : pieces)
+            input += piece;
+        if (random() % 3 == 0) {
+            auto cut = random() % (input.size() + 1);
+            input.resize(cut);
+            for (auto& piece : pieces) {
+                auto keep = std::min<size_t>(piece.size(), cut);
+                cut -= keep;
+                piece.resize(keep);
+            }
+        }
 
         auto how = n % 2 == 0 ? harness::Input::File : harness::Input::Pipe;
-        auto got = harness::run(input, how);
-        auto want = model(input);
-        ASSERT_EQ(got.out, harness::lines(want.out))
-            << "input: " << shown(input);
-        ASSERT_EQ(got.status, want.status) << "input: " << shown(input);
-        ASSERT_EQ(got.err, "") << "input: " << shown(input);
+        if (mismatch(input, how).empty())
+            continue;
+        pieces = shrunk(pieces, how);
+        std::string smallest;
+        for (const auto& piece : pieces)
+            smallest += piece;
+        FAIL() << "stream " << n << " of seed " << seed << ", "
+               << (how == harness::Input::File ? "from a file" : "from a pipe")
+               << ", " << harness::shown(input) << "\nshrunk to "
+               << harness::shown(smallest) << ":\n"
+               << mismatch(smallest, how);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -90,6 +91,13 @@ const std::vector<Transcript> transcripts = {
     {"SignAtEnd", "-", Q + DROPPED + ENDED, 1},
 };
 
+// A failing case shows what went in and what should have come out.
+void PrintTo(const Transcript& t, std::ostream* os)
+{
+    *os << t.name << ": input " << harness::shown(t.input) << ", output "
+        << harness::shown(t.output) << ", status " << t.status;
+}
+
 class TranscriptTest
     : public ::testing::TestWithParam<std::tuple<Transcript, Input>> {};
 
@@ -159,6 +167,11 @@ const std::vector<OutputFailure> outputFailures = {
      notZero},
 };
 
+void PrintTo(const OutputFailure& f, std::ostream* os)
+{
+    *os << f.name << ": input " << harness::shown(f.input);
+}
+
 class OutputFailureTest : public ::testing::TestWithParam<OutputFailure> {};
 
 TEST_P(OutputFailureTest, StopsAndSaysSo)
@@ -177,6 +190,64 @@ TEST_P(OutputFailureTest, StopsAndSaysSo)
 INSTANTIATE_TEST_SUITE_P(All, OutputFailureTest,
                          ::testing::ValuesIn(outputFailures),
                          [](const auto& p) {
+                             return std::string(p.param.name);
+                         });
+
+// A reader that goes after the question and prompt, before the right
+// guess is sent, where the pipe's signal is ignored: only the
+// congratulation's write fails.
+TEST(OutputFailure, CongratulationIntoAPipeClosedMeanwhile)
+{
+    harness::Session s{harness::Session::Over::Pipes,
+                       harness::Session::PipeSignal::Ignored};
+    s.expect(s.shown(Q + P));
+    s.stopReading();
+    s.send("384400\n");
+    EXPECT_EQ(s.ends(""), 1);
+}
+
+// A disk that fills only at the congratulation: the question and the
+// first prompt go out before the first read, so they fit where the rest
+// does not.  What fits is written, and the status says that the win was
+// not.
+struct LimitedFile {
+    // cppcheck-suppress unusedStructMember ; it names the test, below
+    const char* name;
+    std::string input;
+    std::string fits;  // the head of the output that the file has room for
+    int status;
+};
+
+const std::string WON = Q + FAR + RIGHT;
+
+const std::vector<LimitedFile> limitedFiles = {
+    {"CongratulationPastTheLimit", "384400\n", Q + P, 1},
+    {"LastBytePastTheLimit", "100\n384400\n", WON.substr(0, WON.size() - 1), 1},
+    {"AllWithinTheLimit", "100\n384400\n", WON, 0},
+};
+
+void PrintTo(const LimitedFile& f, std::ostream* os)
+{
+    *os << f.name << ": input " << harness::shown(f.input) << ", room for "
+        << harness::shown(f.fits);
+}
+
+class LimitedFileTest : public ::testing::TestWithParam<LimitedFile> {};
+
+TEST_P(LimitedFileTest, WritesWhatFits)
+{
+    const LimitedFile& f = GetParam();
+    if (!harness::canLimitFileSize())
+        GTEST_SKIP() << "this system cannot limit the size of a file";
+    const std::string fits = harness::lines(f.fits);
+    auto r = harness::runIntoLimitedFile(f.input, fits.size());
+    EXPECT_EQ(r.out, fits);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, f.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LimitedFileTest,
+                         ::testing::ValuesIn(limitedFiles), [](const auto& p) {
                              return std::string(p.param.name);
                          });
 
