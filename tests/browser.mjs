@@ -15,10 +15,10 @@
 // for the exact text, never for a while.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {existsSync, readFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {engines, serve} from './engines.mjs';
+import {chosenEngine, serve, Q, P, FAR, NEAR, WON} from './engines.mjs';
 
 // The names a student sees, as the page has them.
 const FIELD = 'Sinu pakkumine kilomeetrites';
@@ -30,26 +30,8 @@ const AGAIN = 'Uus mäng';
 const WON_SAID = /Arvasid ära/;
 const GAVE_UP_SAID = /Loobusid/;
 
-const Q = 'Kui kaugel on Kuu?\n';
-const P = 'Tee oma pakkumine: ';
-const FAR = 'Kuu on kaugemal\n';
-const NEAR = 'Kuu on lähemal\n';
-const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
-
-const name = process.env.KUU_ENGINE;
-const engine = engines[name];
-if (!engine)
-  throw new Error(`KUU_ENGINE is ${name}, not one of ${Object.keys(engines).join(', ')}`);
-for (const variable of ['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'])
-  if (!process.env[variable])
-    throw new Error(`${variable} is not set`);
-const needed = [['KUU_BROWSER', engine.package]];
-if (name === 'webkit')
-  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb'],
-              ['KUU_DBUS', 'dbus-daemon'], ['KUU_PYTHON', 'python3-gi']);
-const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
-
-const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+const {name, engine, lacking, limit} = chosenEngine(['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'],
+    [['KUU_DBUS', 'dbus-daemon'], ['KUU_PYTHON', 'python3-gi']]);
 const page = readFileSync(process.env.KUU_PAGE);
 const shot = what => join(process.env.KUU_SHOTS,
     ['kuu-web', what, name === 'chromium' ? '' : name].filter(Boolean).join('-') + '.png');

@@ -17,11 +17,38 @@
 // host page, and shot() work in the frame.
 import {createServer} from 'node:http';
 import {spawn, execFile} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, rmSync} from 'node:fs';
 import {writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+
+// The program's texts, as the page shows them: the question, the
+// prompt, the two hints and the congratulation.
+export const Q = 'Kui kaugel on Kuu?\n';
+export const P = 'Tee oma pakkumine: ';
+export const FAR = 'Kuu on kaugemal\n';
+export const NEAR = 'Kuu on lähemal\n';
+export const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
+
+// The engine that KUU_ENGINE names, once the build has set each of
+// `variables`; and what of it is not installed, as pairs of a variable
+// naming a program and the Debian package that has it: the browser, and
+// for WebKit its browser and X server, with `more` of its own.
+export function chosenEngine(variables, more = []) {
+  const name = process.env.KUU_ENGINE;
+  const engine = engines[name];
+  if (!engine)
+    throw new Error(`KUU_ENGINE is ${name}, not one of ${Object.keys(engines).join(', ')}`);
+  for (const variable of variables)
+    if (!process.env[variable])
+      throw new Error(`${variable} is not set`);
+  const needed = [['KUU_BROWSER', engine.package]];
+  if (name === 'webkit')
+    needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb'], ...more);
+  const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
+  return {name, engine, lacking, limit: 30000 * Number(process.env.KUU_TIME_SCALE || 1)};
+}
 
 // The page, and the server's log of what was asked for.  A variant can
 // hold the page after its first `held` bytes until release() is called,

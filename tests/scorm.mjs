@@ -11,29 +11,12 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {createServer} from 'node:http';
-import {existsSync, readFileSync, writeFileSync} from 'node:fs';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
-import {engines} from './engines.mjs';
+import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
 
-const Q = 'Kui kaugel on Kuu?\n';
-const P = 'Tee oma pakkumine: ';
-const FAR = 'Kuu on kaugemal\n';
-const NEAR = 'Kuu on lähemal\n';
-const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
-
-const name = process.env.KUU_ENGINE;
-const engine = engines[name];
-if (!engine)
-  throw new Error(`KUU_ENGINE is ${name}, not one of ${Object.keys(engines).join(', ')}`);
-for (const variable of ['KUU_PAGE', 'KUU_SHOTS'])
-  if (!process.env[variable])
-    throw new Error(`${variable} is not set`);
-const needed = [['KUU_BROWSER', engine.package]];
-if (name === 'webkit')
-  needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb']);
-const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
-const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+const {name, engine, lacking, limit} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
 const page = readFileSync(process.env.KUU_PAGE);
 let runtime;
 try {
