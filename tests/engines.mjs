@@ -133,10 +133,14 @@ async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
   bus.stdout.resume();
   return {env: {...process.env, DISPLAY: `:${display}`, DBUS_SESSION_BUS_ADDRESS: address,
                 XDG_RUNTIME_DIR: runtime},
+          // Ended, with a promise of both gone: an X server still ending
+          // can take the display of the next one with it.
           stop: () => {
             bus.kill();
             xvfb.kill();
             rmSync(runtime, {recursive: true, force: true});
+            return Promise.all([bus, xvfb].map(child => child.exitCode !== null ||
+                child.signalCode !== null ? null : new Promise(resolve => child.once('exit', resolve))));
           }};
 }
 
@@ -320,7 +324,7 @@ export const engines = {
         async close() {
           for (const started of browsers.values())
             await (await started).close();
-          (await desktop)?.stop();
+          await (await desktop)?.stop();
         },
       };
     },
@@ -347,7 +351,7 @@ export const engines = {
       });
       const driver = spawn(path, [`--port=${port}`],
                            {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
-      const stop = () => { driver.kill(); leave(); };
+      const stop = () => { driver.kill(); return leave(); };
       process.on('exit', stop);
       const base = `http://127.0.0.1:${port}`;
       async function call(method, path, body) {
@@ -454,8 +458,8 @@ export const engines = {
           };
         },
         async close() {
-          stop();
           process.off('exit', stop);
+          await stop();
         },
       };
     },
