@@ -343,21 +343,13 @@ export const engines = {
     async start(path, {limit, miniBrowser, xvfb: server = 'Xvfb', dbus = 'dbus-daemon',
                        python = 'python3'}) {
       const {env: desktop, stop: leave} = await startDesktop(server, dbus);
-      const port = await new Promise(resolve => {
-        const probe = createServer().listen(0, '127.0.0.1', () => {
-          const {port} = probe.address();
-          probe.close(() => resolve(port));
-        });
-      });
-      const driver = spawn(path, [`--port=${port}`],
-                           {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
-      const stop = () => { driver.kill(); return leave(); };
-      process.on('exit', stop);
-      const base = `http://127.0.0.1:${port}`;
-      async function call(method, path, body) {
+      let driver;
+      let base;
+      async function call(method, path, body, timeout) {
         const response = await fetch(base + path, {
           method, headers: {'Content-Type': 'application/json'},
           body: body && JSON.stringify(body),
+          signal: timeout ? AbortSignal.timeout(timeout) : undefined,
         });
         const {value} = await response.json();
         if (!response.ok)
@@ -365,14 +357,44 @@ export const engines = {
                           `${value.error}: ${value.message}`);
         return value;
       }
-      for (let tries = 0; ; tries++) {
-        try {
-          await call('GET', '/status');
-          break;
-        } catch (e) {
-          if (tries > 200 || driver.exitCode !== null)
-            throw e;
-          await sleep(50);
+      async function startDriver() {
+        const port = await new Promise(resolve => {
+          const probe = createServer().listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolve(port));
+          });
+        });
+        driver = spawn(path, [`--port=${port}`],
+                       {env: desktop, stdio: ['ignore', 'ignore', 'inherit']});
+        base = `http://127.0.0.1:${port}`;
+        for (let tries = 0; ; tries++) {
+          try {
+            await call('GET', '/status');
+            break;
+          } catch (e) {
+            if (tries > 200 || driver.exitCode !== null)
+              throw e;
+            await sleep(50);
+          }
+        }
+      }
+      const stop = () => { driver.kill(); return leave(); };
+      process.on('exit', stop);
+      await startDriver();
+      // Now and then a MiniBrowser cannot open the display and ends at
+      // once, and WebKitWebDriver goes on waiting for it, unanswered: a
+      // session not made in time is asked of a driver started anew.
+      async function newSession(body) {
+        for (let tries = 1; ; tries++) {
+          try {
+            return await call('POST', '/session', body, limit / 2);
+          } catch (e) {
+            if (tries === 3 || e.name !== 'TimeoutError')
+              throw e;
+            console.error(`# WebKitWebDriver made no session in ${limit / 2} ms: started anew`);
+            driver.kill();
+            await startDriver();
+          }
         }
       }
       return {
@@ -380,7 +402,7 @@ export const engines = {
           const args = ['--automation', `--enable-javascript=${script}`];
           if (dark)
             args.push('--dark-mode');
-          const {sessionId} = await call('POST', '/session', {capabilities: {alwaysMatch: {
+          const {sessionId} = await newSession({capabilities: {alwaysMatch: {
             pageLoadStrategy: wait ? 'normal' : 'none',
             'webkitgtk:browserOptions': {binary: miniBrowser, args},
           }}});
