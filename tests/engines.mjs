@@ -391,7 +391,7 @@ export const engines = {
           } catch (e) {
             if (tries === 3 || e.name !== 'TimeoutError')
               throw e;
-            console.error(`# WebKitWebDriver made no session in ${limit / 2} ms: started anew`);
+            console.error(`WebKitWebDriver made no session in ${limit / 2} ms: started anew`);
             driver.kill();
             await startDriver();
           }
