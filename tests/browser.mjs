@@ -30,7 +30,7 @@ const AGAIN = 'Uus mäng';
 const WON_SAID = /Arvasid ära/;
 const GAVE_UP_SAID = /Loobusid/;
 
-const {name, engine, lacking, limit} = chosenEngine(['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'],
+const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'],
     [['KUU_DBUS', 'dbus-daemon'], ['KUU_PYTHON', 'python3-gi']]);
 const page = readFileSync(process.env.KUU_PAGE);
 const shot = what => join(process.env.KUU_SHOTS,
@@ -97,18 +97,6 @@ async function closeOpened() {
     await what?.close();
 }
 const asked = tab => tab.server.asked;
-
-async function until(tab, fn, args, what) {
-  const deadline = Date.now() + limit;
-  for (;;) {
-    const seen = await tab.run(fn, ...args);
-    if (seen === true)
-      return;
-    if (Date.now() > deadline)
-      assert.fail(`${what}: ${JSON.stringify(seen)}`);
-    await new Promise(resolve => setTimeout(resolve, 20));
-  }
-}
 
 // Waits until the program is in `state` and the page shows exactly `text`.
 async function shows(tab, state, text) {

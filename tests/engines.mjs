@@ -15,6 +15,7 @@
 // page's log.  A tab opened with `frame` is that of a host page whose first
 // <iframe> holds the page: all but host(fn, ...args), which runs in the
 // host page, and shot() work in the frame.
+import assert from 'node:assert/strict';
 import {createServer} from 'node:http';
 import {spawn, execFile} from 'node:child_process';
 import {existsSync, mkdtempSync, rmSync} from 'node:fs';
@@ -32,9 +33,11 @@ export const NEAR = 'Kuu on lähemal\n';
 export const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
 
 // The engine that KUU_ENGINE names, once the build has set each of
-// `variables`; and what of it is not installed, as pairs of a variable
+// `variables`; what of it is not installed, as pairs of a variable
 // naming a program and the Debian package that has it: the browser, and
-// for WebKit its browser and X server, with `more` of its own.
+// for WebKit its browser and X server, with `more` of its own; the time
+// limit; and until(tab, fn, args, what), which waits within it for fn,
+// run in the tab, to give true, and fails with `what` and what fn gave.
 export function chosenEngine(variables, more = []) {
   const name = process.env.KUU_ENGINE;
   const engine = engines[name];
@@ -47,7 +50,19 @@ export function chosenEngine(variables, more = []) {
   if (name === 'webkit')
     needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb'], ...more);
   const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
-  return {name, engine, lacking, limit: 30000 * Number(process.env.KUU_TIME_SCALE || 1)};
+  const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+  async function until(tab, fn, args, what) {
+    const deadline = Date.now() + limit;
+    for (;;) {
+      const seen = await tab.run(fn, ...args);
+      if (seen === true)
+        return;
+      if (Date.now() > deadline)
+        assert.fail(`${what}: ${JSON.stringify(seen)}`);
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+  }
+  return {name, engine, lacking, limit, until};
 }
 
 // The page, and the server's log of what was asked for.  A variant can

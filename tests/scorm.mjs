@@ -16,7 +16,7 @@ import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
 
-const {name, engine, lacking, limit} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
+const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
 const page = readFileSync(process.env.KUU_PAGE);
 let runtime;
 try {
@@ -158,17 +158,6 @@ async function closeOpened() {
     await what?.close();
 }
 
-async function until(tab, fn, args, what) {
-  const deadline = Date.now() + limit;
-  for (;;) {
-    const seen = await tab.run(fn, ...args);
-    if (seen === true)
-      return;
-    if (Date.now() > deadline)
-      assert.fail(`${what}: ${JSON.stringify(seen)}`);
-    await new Promise(resolve => setTimeout(resolve, 20));
-  }
-}
 // The game waits (or has ended), showing exactly `text`.
 const shows = (tab, olek, text) => until(tab, (olek, text) => {
   const seen = window.seen();
