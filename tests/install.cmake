@@ -153,11 +153,12 @@ file(REMOVE_RECURSE ${PREFIX} ${STAGE})
 # in it, CASE_before, what is there before, in both trees, CASE_between,
 # what the user does in the real tree after the installs, and
 # CASE_expected, what the expected tree holds then.
-# The prefix of an install that is not refused is made before it in both
-# trees but for a staged install, whose folders are expected to stay,
-# those above the prefix too.  Every case is uninstalled twice.
+# Before the installs, the prefix of each that is not refused is made in
+# both trees; a staged install's is not, and only the expected tree holds
+# it and the folders above it, which stay.  Every case is uninstalled
+# twice.
 #
-# The folders that the files go into, and the deepest of them.
+# The folders that the files go into, and the longest of them.
 set(into "")
 foreach(path IN LISTS expected)
     cmake_path(GET path PARENT_PATH folder)
@@ -224,6 +225,12 @@ case(brackets)
 set(brackets_prefix "kuu[1]")
 set(brackets_between filled)
 set(brackets_expected filled)
+
+case(brackets_staged)
+set(brackets_staged_prefix "/usr")
+set(brackets_staged_destdir "st[1]")
+set(brackets_staged_between filled)
+set(brackets_staged_expected filled)
 
 case(unbalanced)
 set(unbalanced_prefix "kuu[ ]]x[")
