@@ -397,8 +397,8 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     install(CODE "
         kuu_install_writes(\"${launcherdir}\" kuu-aken)
         kuu_install_writes(\"${applicationsdir}\" kuu.desktop)
-        set(KUU_GAME \"\${kuu_prefix}/${bindir}/kuu\")
-        set(KUU_LAUNCHER \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
+        kuu_menu_paths(\"\${kuu_prefix}/${bindir}/kuu\"
+            \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
             \"\${kuu_staged}/${launcherdir}/kuu-aken\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
