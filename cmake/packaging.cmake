@@ -98,20 +98,32 @@ math(EXPR of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
 math(EXPR days "${era} * 146097 + ${of_era} * 365 + ${of_era} / 4 - ${of_era} / 100 + ${of_year} - 719468")
 math(EXPR KUU_EPOCH "${days} * 86400 + ${seconds} - ${offset}")
 
-# The install lists what it put in place in install_manifest.txt, and
-# beside it the prefix and the folders that it made, for the uninstall
-# target (cmake/installed.cmake.in); the folders that the files go into
-# are listed in installed_into as they are installed.
-set(installed_into "")
+# CMake lists what an install put in place in install_manifest.txt; for
+# the uninstall target, the install records beside it, before each rule,
+# the files that the rule writes and the folders that it makes on their
+# way (cmake/installed.cmake.in).  Every rule is made with
+# kuu_install_files() or records its files with kuu_install_writes().
+configure_file(cmake/installed.cmake.in installed.cmake @ONLY)
 install(CODE "include(\"${PROJECT_BINARY_DIR}/installed.cmake\")
     kuu_install_begin()")
 configure_file(cmake/uninstall.cmake.in uninstall.cmake @ONLY)
 add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
     VERBATIM)
 
+# Installs FILES (paths) into the folder INTO, relative to the prefix.
+function(kuu_install_files into)
+    set(names "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME name)
+        list(APPEND names ${name})
+    endforeach()
+    install(CODE "kuu_install_writes(\"${into}\" ${names})")
+    install(FILES ${ARGN} DESTINATION ${into})
+endfunction()
+
 if(NOT KUU_LAYOUT STREQUAL web)
+    install(CODE "kuu_install_writes(\"${bindir}\" \"$<TARGET_FILE_NAME:kuu>\")")
     install(TARGETS kuu RUNTIME DESTINATION ${bindir})
-    list(APPEND installed_into ${bindir})
 endif()
 # A stripped program still holds the compiler's notes, which a
 # distribution's strip takes out as well.
@@ -140,8 +152,7 @@ function(kuu_gzipped source into)
         VERBATIM)
     string(MAKE_C_IDENTIFIER "kuu_${into}_${name}_gz" target)
     add_custom_target(${target} ALL DEPENDS ${gzipped})
-    install(FILES ${PROJECT_BINARY_DIR}/${gzipped} DESTINATION ${into})
-    set(installed_into ${installed_into} ${into} PARENT_SCOPE)
+    kuu_install_files(${into} ${PROJECT_BINARY_DIR}/${gzipped})
 endfunction()
 
 # The students' page, which a teacher prints, goes with the documents of
@@ -163,7 +174,7 @@ if(KUU_LAYOUT STREQUAL folder)
         set(readme packaging/README-windows.txt)
         set(loemind packaging/LOEMIND-windows.txt)
         configure_file(packaging/kuu.cmd kuu.cmd @ONLY NEWLINE_STYLE CRLF)
-        install(FILES ${PROJECT_BINARY_DIR}/kuu.cmd DESTINATION .)
+        kuu_install_files(. ${PROJECT_BINARY_DIR}/kuu.cmd)
 
         # Beside the zip, an installer for the whole machine, as a school's
         # deployment tools install it: made with wixl (Debian: wixl), its
@@ -210,8 +221,7 @@ if(KUU_LAYOUT STREQUAL folder)
         if(NOT DEFINED KUU_PROCESSOR_ET)
             set(KUU_PROCESSOR_ET ${KUU_PROCESSOR})
         endif()
-        install(FILES ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_BINARY_DIR}/kuu.et.6
-            DESTINATION .)
+        kuu_install_files(. ${PROJECT_BINARY_DIR}/kuu.6 ${PROJECT_BINARY_DIR}/kuu.et.6)
         string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" system)
         set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
         set(CPACK_GENERATOR TGZ)
@@ -219,16 +229,14 @@ if(KUU_LAYOUT STREQUAL folder)
     configure_file(LICENSE LICENSE${txt} @ONLY NEWLINE_STYLE ${style})
     configure_file(${readme} README${txt} @ONLY NEWLINE_STYLE ${style})
     configure_file(${loemind} LOEMIND${txt} @ONLY NEWLINE_STYLE ${style})
-    install(FILES ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
-        ${PROJECT_BINARY_DIR}/LOEMIND${txt} ${handout}
-        DESTINATION .)
+    kuu_install_files(. ${PROJECT_BINARY_DIR}/LICENSE${txt} ${PROJECT_BINARY_DIR}/README${txt}
+        ${PROJECT_BINARY_DIR}/LOEMIND${txt} ${handout})
 
 elseif(KUU_LAYOUT STREQUAL web)
     # The page, which holds the program, and the license, in a zip to
     # unpack anywhere or put on any web server.
     configure_file(LICENSE LICENSE COPYONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/kuu.html ${PROJECT_BINARY_DIR}/LICENSE ${handout}
-        DESTINATION .)
+    kuu_install_files(. ${PROJECT_BINARY_DIR}/kuu.html ${PROJECT_BINARY_DIR}/LICENSE ${handout})
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
     set(CPACK_GENERATOR ZIP)
 
@@ -267,8 +275,7 @@ elseif(KUU_LAYOUT STREQUAL deb)
     string(REPLACE "\n" "\n " license " ${license}")
     string(REPLACE "\n \n" "\n .\n" KUU_LICENSE "${license}")
     configure_file(packaging/copyright.in doc/copyright @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${handout} DESTINATION ${docdir})
-    list(APPEND installed_into ${docdir})
+    kuu_install_files(${docdir} ${PROJECT_BINARY_DIR}/doc/copyright ${handout})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
     kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
@@ -276,14 +283,14 @@ elseif(KUU_LAYOUT STREQUAL deb)
     # path it is installed at: written at install time, when the prefix
     # is known.
     set(docbase ${CMAKE_INSTALL_DATAROOTDIR}/doc-base/kuu-opilasele)
+    cmake_path(GET docbase PARENT_PATH docbasedir)
     install(CODE "
+        kuu_install_writes(\"${docbasedir}\" kuu-opilasele)
         set(KUU_HANDOUT \"\${kuu_prefix}/${docdir}/opilasele.html\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-opilasele.doc-base.in\"
             \"\${kuu_staged}/${docbase}\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kuu_prefix}/${docbase}\")")
-    cmake_path(GET docbase PARENT_PATH docbasedir)
-    list(APPEND installed_into ${docbasedir})
 
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -318,9 +325,8 @@ else()
     configure_file(changelog doc/changelog COPYONLY)
     configure_file(LICENSE doc/LICENSE COPYONLY)
     file(TOUCH ${PROJECT_BINARY_DIR}/doc/changelog ${PROJECT_BINARY_DIR}/doc/LICENSE)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/changelog ${handout} DESTINATION ${docdir})
-    install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE DESTINATION ${licensedir})
-    list(APPEND installed_into ${docdir} ${licensedir})
+    kuu_install_files(${docdir} ${PROJECT_BINARY_DIR}/doc/changelog ${handout})
+    kuu_install_files(${licensedir} ${PROJECT_BINARY_DIR}/doc/LICENSE)
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
 
@@ -389,8 +395,10 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     set(applicationsdir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
     # They are listed in the manifest as CMake lists the files it installs.
     install(CODE "
-        set(KUU_GAME \"\${kuu_prefix}/${bindir}/kuu\")
-        set(KUU_LAUNCHER \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
+        kuu_install_writes(\"${launcherdir}\" kuu-aken)
+        kuu_install_writes(\"${applicationsdir}\" kuu.desktop)
+        kuu_menu_paths(\"\${kuu_prefix}/${bindir}/kuu\"
+            \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
             \"\${kuu_staged}/${launcherdir}/kuu-aken\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -404,12 +412,8 @@ if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     set(iconsdir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
     configure_file(packaging/kuu.svg icons/kuu.svg COPYONLY)
     file(TOUCH ${PROJECT_BINARY_DIR}/icons/kuu.svg)
-    install(FILES ${PROJECT_BINARY_DIR}/icons/kuu.svg DESTINATION ${iconsdir})
-    list(APPEND installed_into ${launcherdir} ${applicationsdir} ${iconsdir})
+    kuu_install_files(${iconsdir} ${PROJECT_BINARY_DIR}/icons/kuu.svg)
 endif()
-list(REMOVE_DUPLICATES installed_into)
-string(REPLACE ";" " " KUU_INSTALLED_INTO "${installed_into}")
-configure_file(cmake/installed.cmake.in installed.cmake @ONLY)
 install(CODE "kuu_install_end()")
 # What cpack made, with the installer made beside it, is listed in
 # packages.txt, where the checks of the packages find them.
