@@ -2,16 +2,24 @@
 # its own beside this one: `cross`, as the Debian package has it, and
 # `cross-static`, linked statically, as the tarball has it; for Windows,
 # whose program is static already, and for the web, `cross` alone, which
-# makes the zip and the installer, or the page.  The tests are built here,
-# for this machine, and run that program under the emulator that the
-# toolchain file names, which is all that is read of it here.
+# makes the zip and the installer, or the page.  A toolchain file may name
+# the trees itself in KUU_CROSS_TREES: `cross-static` alone, for a
+# processor that gets no .deb.  The tests are built here, for this
+# machine, and run that program under the emulator that the toolchain file
+# names, which is all that is read of it here.
 include(ExternalProject)
 
-block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM)
+block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM KUU_CROSS_TREES)
     set(KUU_EMULATOR_ONLY ON)
     include(${KUU_CROSS_TOOLCHAIN})
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " KUU_CROSS_EMULATOR)
     set(KUU_CROSS_SYSTEM ${CMAKE_SYSTEM_NAME})
+    if(NOT DEFINED KUU_CROSS_TREES)
+        set(KUU_CROSS_TREES cross cross-static)
+        if(KUU_CROSS_SYSTEM MATCHES "^(Windows|Emscripten)$")
+            set(KUU_CROSS_TREES cross)
+        endif()
+    endif()
 endblock()
 
 set(cross_args
@@ -25,11 +33,7 @@ foreach(setting IN ITEMS KUU_PUBLISHER KUU_MAINTAINER KUU_HOMEPAGE)
         list(APPEND cross_args -D${setting}=${${setting}})
     endif()
 endforeach()
-set(trees cross cross-static)
-if(KUU_CROSS_SYSTEM MATCHES "^(Windows|Emscripten)$")
-    set(trees cross)
-endif()
-foreach(tree IN LISTS trees)
+foreach(tree IN LISTS KUU_CROSS_TREES)
     set(args ${cross_args})
     if(tree STREQUAL cross-static)
         list(APPEND args -DKUU_STATIC=ON -DKUU_LAYOUT=folder)

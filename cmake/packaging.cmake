@@ -36,13 +36,21 @@ endif()
 # Debian puts games in /usr/games; Fedora keeps them with the other
 # commands; an archive has everything in its one folder.
 set(KUU_INSTALL_GAMESDIR "" CACHE STRING
-    "Where the program is installed, relative to the prefix (default: the layout's)")
+    "Where the command is installed, relative to the prefix (default: the layout's)")
 set(bindir ${KUU_INSTALL_GAMESDIR})
 if(NOT bindir)
     set(bindir_deb games)
     set(bindir_rpm ${CMAKE_INSTALL_BINDIR})
     set(bindir_folder .)
     set(bindir ${bindir_${KUU_LAYOUT}})
+endif()
+# A package's command on the PATH is a small script (packaging/kuu.in)
+# that plays the game through luit at a UTF-8 terminal; the game itself
+# goes beside the menu's launcher.  An archive holds the game alone.
+set(libexecdir ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
+set(programdir ${bindir})
+if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
+    set(programdir ${libexecdir})
 endif()
 set(docdir ${CMAKE_INSTALL_DOCDIR})
 set(mandir ${CMAKE_INSTALL_MANDIR}/man6)
@@ -61,8 +69,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 answers each guess, in whole kilometres, with a hint until one lands within\n\
 8% of 384400 km.\n\
 It reads its guesses from standard input, so it can be played at a terminal\n\
-or driven through pipes. Its texts are Latin-1; in a UTF-8 terminal play it\n\
-through luit -encoding ISO8859-1 kuu.")
+or driven through pipes. Its texts are Latin-1; at a UTF-8 terminal the\n\
+command kuu plays it through luit, which translates them, where luit is\n\
+installed.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -122,8 +131,8 @@ function(kuu_install_files into)
 endfunction()
 
 if(NOT KUU_LAYOUT STREQUAL web)
-    install(CODE "kuu_install_writes(\"${bindir}\" \"$<TARGET_FILE_NAME:kuu>\")")
-    install(TARGETS kuu RUNTIME DESTINATION ${bindir})
+    install(CODE "kuu_install_writes(\"${programdir}\" \"$<TARGET_FILE_NAME:kuu>\")")
+    install(TARGETS kuu RUNTIME DESTINATION ${programdir})
 endif()
 # A stripped program still holds the compiler's notes, which a
 # distribution's strip takes out as well.
@@ -132,7 +141,7 @@ if(CMAKE_STRIP AND NOT WIN32 AND NOT EMSCRIPTEN)
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_STRIP}\"
                 --remove-section=.comment --remove-section=.note
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${bindir}/$<TARGET_FILE_NAME:kuu>\")
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${programdir}/$<TARGET_FILE_NAME:kuu>\")
         endif()")
 endif()
 
@@ -387,18 +396,25 @@ else()
     set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 endif()
 if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
-    # A desktop menu entry, with its icon, that plays the game in a
-    # terminal through a launcher.  Both name where they are installed, so
-    # they are written at install time, when the prefix is known: a
-    # package's, or the one given to cmake --install.
-    set(launcherdir ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
+    # The command, and a desktop menu entry, with its icon, that plays the
+    # game in a terminal through a launcher: both run the game itself,
+    # which the launcher plays through luit on its own.  They name where
+    # they are installed, so they are written at install time, when the
+    # prefix is known: a package's, or the one given to cmake --install.
+    set(launcherdir ${libexecdir})
     set(applicationsdir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
     # They are listed in the manifest as CMake lists the files it installs.
     install(CODE "
+        kuu_install_writes(\"${bindir}\" kuu)
         kuu_install_writes(\"${launcherdir}\" kuu-aken)
         kuu_install_writes(\"${applicationsdir}\" kuu.desktop)
-        kuu_menu_paths(\"\${kuu_prefix}/${bindir}/kuu\"
+        kuu_menu_paths(\"\${kuu_prefix}/${programdir}/kuu\"
             \"\${kuu_prefix}/${launcherdir}/kuu-aken\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu.in\"
+            \"\${kuu_staged}/${bindir}/kuu\" @ONLY
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kuu_prefix}/${bindir}/kuu\")
         configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in\"
             \"\${kuu_staged}/${launcherdir}/kuu-aken\" @ONLY
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

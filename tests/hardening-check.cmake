@@ -8,7 +8,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 kuu_package(deb "\\.deb")
 kuu_unpack(${deb} ${FOLDER})
-file(GLOB program ${FOLDER}/usr/games/kuu ${FOLDER}/usr/bin/kuu)
+file(GLOB program ${FOLDER}/usr/libexec/kuu/kuu)
 execute_process(COMMAND ${HARDENING_CHECK} --verbose ${program} OUTPUT_VARIABLE report)
 message(STATUS "${report}")
 set(skip "")

@@ -621,6 +621,20 @@ void Session::expect(const std::string& text, std::chrono::milliseconds limit)
     EXPECT_EQ(errSeen_, "");
 }
 
+void Session::expectError(const std::string& text,
+                          std::chrono::milliseconds limit)
+{
+    limit = scaled(limit);
+    const auto until = Clock::now() + limit;
+    while (errSeen_.size() < text.size() &&
+           errSeen_.compare(0, text.size(), text, 0, errSeen_.size()) == 0)
+        if (!readSome(until) && Clock::now() >= until)
+            break;
+    EXPECT_EQ(errSeen_.substr(0, text.size()), text)
+        << "the standard error that came within " << limit.count() << " ms";
+    errSeen_.erase(0, std::min(errSeen_.size(), text.size()));
+}
+
 std::size_t Session::discardTypedAhead(std::size_t typed) const
 {
     // The terminal's own side, opened anew: the test holds none open, so

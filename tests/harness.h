@@ -154,6 +154,11 @@ public:
     void expect(const std::string& text,
                 std::chrono::milliseconds limit = std::chrono::seconds(5));
 
+    // The same for what the program writes to its standard error, which
+    // every other step expects to be empty: it is taken, once matched.
+    void expectError(const std::string& text,
+                     std::chrono::milliseconds limit = std::chrono::seconds(5));
+
     // Ends the input (closes the pipe, or types the end-of-file key), waits
     // for the program to exit and returns its status; fails the test if more
     // output than `rest` comes or anything is written to standard error.

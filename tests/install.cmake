@@ -211,16 +211,26 @@ function(filled tree place)
     endif()
 endfunction()
 
-# The launcher of the menu entry and the entry, if the layout has them.
+# The launcher of the menu entry and the entry, if the layout has them,
+# and the game that they play: the first file, or where the first file
+# is the command that plays it, the game beside the launcher.
 set(launcher "")
 set(entry "")
+set(game ${first})
+set(scripts "")
 foreach(path IN LISTS FILES)
     if(path MATCHES "/kuu-aken$")
         set(launcher ${path})
     elseif(path MATCHES "/kuu[.]desktop$")
         set(entry ${path})
+    elseif(path MATCHES "^libexec/kuu/kuu$")
+        set(game ${path})
+        set(scripts ${first})
     endif()
 endforeach()
+if(launcher)
+    list(APPEND scripts ${launcher})
+endif()
 
 # What the Exec key VALUE of a menu entry runs, as the Desktop Entry
 # Specification reads it: the string value's escapes first, and then the
@@ -283,16 +293,16 @@ function(menu_names problem staged prefix)
             string(APPEND wrong "the menu entry runs ${runs}\n")
         endif()
     endif()
-    if(launcher)
-        file(READ "${staged}/${launcher}" text)
+    foreach(script IN LISTS scripts)
+        file(READ "${staged}/${script}" text)
         string(REGEX MATCH "\ngame=([^\n]*)" found "${text}")
         execute_process(COMMAND sh -c "eval \"game=$1\" && printf %s \"$game\"" sh
                 "${CMAKE_MATCH_1}"
             OUTPUT_VARIABLE plays ERROR_VARIABLE plays)
-        if(NOT plays STREQUAL "${prefix}/${first}")
-            string(APPEND wrong "the launcher plays ${plays}\n")
+        if(NOT plays STREQUAL "${prefix}/${game}")
+            string(APPEND wrong "${script} plays ${plays}\n")
         endif()
-    endif()
+    endforeach()
     set(${problem} "${wrong}" PARENT_SCOPE)
 endfunction()
 

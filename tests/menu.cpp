@@ -1,8 +1,11 @@
-// The launcher that a desktop menu entry starts, played at a terminal as a
-// student would: in a UTF-8 locale it shows the a-umlaut in UTF-8, where
-// luit is there to translate, and where luit is missing or cannot start it
-// plays the game as it is after one line that says why; it keeps the
-// window open until Enter; and it ends with the game's own status.
+// The launcher that a desktop menu entry starts, and the command `kuu` that
+// a package puts on the PATH, each played at a terminal as a student
+// would: in a UTF-8 locale they show the a-umlaut in UTF-8, where luit is
+// there to translate, and where luit is missing or cannot start they play
+// the game as it is after one line that says why (the launcher's in the
+// window, the command's on standard error); the launcher keeps the window
+// open until Enter; and both end with the game's own status.  Over pipes
+// the command gives the game's own bytes.
 
 #include "harness.h"
 #include "texts.h"
@@ -47,11 +50,19 @@ std::string onPath(const std::string& name)
     return "";
 }
 
-// The launcher in the place of the program, in `locale`.
-void launchIn(const char* locale)
+// `started` in the place of the program, in `locale`.
+void startIn(const char* started, const char* locale)
 {
-    ASSERT_EQ(setenv("KUU_PROGRAM", KUU_LAUNCHER, 1), 0);
+    ASSERT_EQ(setenv("KUU_PROGRAM", started, 1), 0);
     ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
+}
+
+// The command as a package installs it, for the game under test; or, as
+// KUU_COMMAND names it, another (an earlier release's, to compare).
+const char* command()
+{
+    const char* named = std::getenv("KUU_COMMAND");
+    return named ? named : KUU_COMMAND;
 }
 
 enum class Luit {
@@ -80,9 +91,11 @@ const std::vector<Shown> shownIn = {
      "Programmi luit pole paigaldatud" + mayLookWrong, texts::nearer},
 };
 
-class Menu : public ::testing::TestWithParam<Shown> {
+// A session started at a terminal as the test's parameter says, with the
+// PATH it names.
+class Started : public ::testing::TestWithParam<Shown> {
 protected:
-    void SetUp() override
+    void start(const char* started)
     {
         const Shown& t = GetParam();
         if (t.translated && onPath("luit").empty())
@@ -90,9 +103,8 @@ protected:
         if (t.luit != Luit::AsItIs) {
             ASSERT_NO_FATAL_FAILURE(pathWithout(t.luit == Luit::Failing));
         }
-        launchIn(t.locale);
+        startIn(started, t.locale);
         s.emplace(Session::Over::Terminal);
-        s->expect(s->shown(t.said + Q + P));
     }
 
     void TearDown() override
@@ -129,6 +141,22 @@ protected:
         ASSERT_EQ(setenv("PATH", tools.c_str(), 1), 0);
     }
 
+    std::optional<Session> s;
+    std::string path;
+    std::filesystem::path tools;
+};
+
+class Menu : public Started {
+protected:
+    void SetUp() override
+    {
+        const Shown& t = GetParam();
+        ASSERT_NO_FATAL_FAILURE(start(KUU_LAUNCHER));
+        if (IsSkipped())
+            return;
+        s->expect(s->shown(t.said + Q + P));
+    }
+
     // The game's last line, and then the window waits for Enter and closes
     // with the game's status, which this returns.
     int closedByEnter(const std::string& last)
@@ -139,10 +167,6 @@ protected:
         s->send("\n");
         return s->ends("");
     }
-
-    std::optional<Session> s;
-    std::string path;
-    std::filesystem::path tools;
 };
 
 TEST_P(Menu, PlaysWaitsForEnterAndEndsWithTheGamesStatus)
@@ -166,5 +190,55 @@ INSTANTIATE_TEST_SUITE_P(All, Menu, ::testing::ValuesIn(shownIn),
                          [](const auto& p) {
                              return std::string(p.param.name);
                          });
+
+// The command typed at a terminal: what the launcher says in its window
+// goes to standard error, and the game ends as it ends.
+class Command : public Started {
+protected:
+    void SetUp() override
+    {
+        const Shown& t = GetParam();
+        ASSERT_NO_FATAL_FAILURE(start(command()));
+        if (IsSkipped())
+            return;
+        s->expectError(t.said);
+        s->expect(s->shown(Q + P));
+    }
+};
+
+TEST_P(Command, PlaysAndEndsWithTheGamesStatus)
+{
+    const Shown& t = GetParam();
+    s->send("999999\n");
+    s->expect(s->shown(t.nearer + P));
+    s->send("384400\n");
+    EXPECT_EQ(s->ends(s->shown(texts::right)), 0);
+}
+
+TEST_P(Command, GameEndedWithoutARightGuess)
+{
+    s->send("100\n");
+    s->expect(s->shown(texts::farther + P));
+    EXPECT_EQ(s->finish(s->shown("\n")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Command, ::testing::ValuesIn(shownIn),
+                         [](const auto& p) {
+                             return std::string(p.param.name);
+                         });
+
+// Over pipes, in a UTF-8 locale with luit at hand, the command is the game
+// itself: its own bytes, and its own status.
+TEST(CommandOverPipes, GivesTheGamesOwnBytesAndStatus)
+{
+    startIn(command(), "C.UTF-8");
+    Session s(Session::Over::Pipes);
+    s.expect(s.shown(Q + P));
+    s.send("999999\n");
+    s.expect(s.shown(texts::nearer + P));
+    s.send("100\n");
+    s.expect(s.shown(texts::farther + P));
+    EXPECT_EQ(s.finish(s.shown("\n")), 1);
+}
 
 }  // namespace
