@@ -164,13 +164,17 @@ function(kuu_gzipped source into)
     kuu_install_files(${into} ${PROJECT_BINARY_DIR}/${gzipped})
 endfunction()
 
-# The students' page, which a teacher prints, goes with the documents of
-# every package: the same bytes everywhere, since a browser reads either
-# line end.  The copy's time is set to now for rpmbuild (see the RPM's
-# layout below).
-configure_file(doc/opilasele.html doc/opilasele.html COPYONLY)
-file(TOUCH ${PROJECT_BINARY_DIR}/doc/opilasele.html)
-set(handout ${PROJECT_BINARY_DIR}/doc/opilasele.html)
+# The students' pages, which a teacher prints, the handout and the
+# worksheet, go with the documents of every package: the same bytes
+# everywhere, since a browser reads either line end.  The copies' times
+# are set to now for rpmbuild (see the RPM's layout below).
+set(pages opilasele tooleht)
+set(handout "")
+foreach(page IN LISTS pages)
+    configure_file(doc/${page}.html doc/${page}.html COPYONLY)
+    file(TOUCH ${PROJECT_BINARY_DIR}/doc/${page}.html)
+    list(APPEND handout ${PROJECT_BINARY_DIR}/doc/${page}.html)
+endforeach()
 
 set(made_beside "")
 set(KUU_NO_PACKAGE "")
@@ -288,18 +292,20 @@ elseif(KUU_LAYOUT STREQUAL deb)
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.6 ${mandir})
     kuu_gzipped(${PROJECT_BINARY_DIR}/kuu.et.6 ${mandir_et} kuu.6)
     kuu_gzipped(${PROJECT_SOURCE_DIR}/changelog ${docdir})
-    # The students' page registered with doc-base, which names it by the
+    # The students' pages registered with doc-base, which names each by the
     # path it is installed at: written at install time, when the prefix
     # is known.
-    set(docbase ${CMAKE_INSTALL_DATAROOTDIR}/doc-base/kuu-opilasele)
-    cmake_path(GET docbase PARENT_PATH docbasedir)
-    install(CODE "
-        kuu_install_writes(\"${docbasedir}\" kuu-opilasele)
-        set(KUU_HANDOUT \"\${kuu_prefix}/${docdir}/opilasele.html\")
-        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-opilasele.doc-base.in\"
-            \"\${kuu_staged}/${docbase}\" @ONLY
-            FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kuu_prefix}/${docbase}\")")
+    foreach(page IN LISTS pages)
+        set(docbase ${CMAKE_INSTALL_DATAROOTDIR}/doc-base/kuu-${page})
+        cmake_path(GET docbase PARENT_PATH docbasedir)
+        install(CODE "
+            kuu_install_writes(\"${docbasedir}\" kuu-${page})
+            set(KUU_HANDOUT \"\${kuu_prefix}/${docdir}/${page}.html\")
+            configure_file(\"${PROJECT_SOURCE_DIR}/packaging/kuu-${page}.doc-base.in\"
+                \"\${kuu_staged}/${docbase}\" @ONLY
+                FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+            list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kuu_prefix}/${docbase}\")")
+    endforeach()
 
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -358,6 +364,7 @@ else()
         "%lang(et) /usr/${mandir_et}/kuu.6.gz"
         "%doc /usr/${docdir}/changelog"
         "%doc /usr/${docdir}/opilasele.html"
+        "%doc /usr/${docdir}/tooleht.html"
         "%license /usr/${licensedir}/LICENSE")
     # No build host and no build time but the commit's in the package, and
     # no build-id links, whose folders are the system's.

@@ -1,15 +1,16 @@
-// The students' page printed as a teacher prints it: Chromium's print to
+// A students' page printed as a teacher prints it: Chromium's print to
 // PDF on A4 with the page's own @page rules and the default margins.  It
 // has to come out as one page, in type of at least 11 pt, with nothing
-// fetched from anywhere and no script.  The PDF and a picture of its page
-// are left in KUU_SHOTS, to be looked at.  Set by the build:
+// fetched from anywhere and no script.  The PDF and a picture of its page,
+// named after it, are left in KUU_SHOTS, to be looked at.  Set by the build:
 //   KUU_BROWSER     Chromium
-//   KUU_HANDOUT     the page, opilasele.html
+//   KUU_HANDOUT     the page: opilasele.html, the handout, or tooleht.html,
+//                   the worksheet
 //   KUU_PDFINFO, KUU_PDFTOPPM   poppler-utils' tools
 //   KUU_SHOTS       a folder for the PDF and the picture
 //   KUU_TIME_SCALE  a factor for every time limit
 import {execFileSync} from 'node:child_process';
-import {join} from 'node:path';
+import {basename, join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {chromiumFlags} from './engines.mjs';
 
@@ -19,8 +20,9 @@ for (const variable of ['KUU_BROWSER', 'KUU_HANDOUT', 'KUU_PDFINFO', 'KUU_PDFTOP
     throw new Error(`${variable} is not set`);
 const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
 const address = pathToFileURL(process.env.KUU_HANDOUT).href;
-const pdf = join(process.env.KUU_SHOTS, 'opilasele.pdf');
-const picture = join(process.env.KUU_SHOTS, 'opilasele');
+const name = basename(process.env.KUU_HANDOUT, '.html');
+const pdf = join(process.env.KUU_SHOTS, `${name}.pdf`);
+const picture = join(process.env.KUU_SHOTS, name);
 const smallest = 11;  // pt
 
 let playwright;
@@ -68,6 +70,6 @@ if (!/\(A4\)/.test(size))
 execFileSync(process.env.KUU_PDFTOPPM, ['-png', '-r', '60', '-singlefile', pdf, picture]);
 console.log(`${pdf}: ${pages} page(s), ${size}; the first: ${picture}.png`);
 if (faults.length) {
-  console.error(`the students' page, printed:\n  ${faults.join('\n  ')}`);
+  console.error(`${name}.html, printed:\n  ${faults.join('\n  ')}`);
   process.exit(1);
 }

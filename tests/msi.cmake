@@ -128,7 +128,8 @@ if(NOT before STREQUAL "Kuu=1.0.0")
 endif()
 
 run(msiexec /i ${MSI} /qn)
-foreach(file IN ITEMS kuu.exe kuu.cmd LICENSE.txt README.txt LOEMIND.txt opilasele.html)
+foreach(file IN ITEMS kuu.exe kuu.cmd LICENSE.txt README.txt LOEMIND.txt opilasele.html
+        tooleht.html)
     if(NOT EXISTS "${folder}/${file}")
         message(FATAL_ERROR "not installed: ${folder}/${file}")
     endif()
