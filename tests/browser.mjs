@@ -149,6 +149,13 @@ async function picture(tab, what) {
   await until(tab, () => window.kuuPainted, [], 'no frame was painted');
   await tab.shot(shot(what));
 }
+// A frame drawn, and what was queued before it run.
+const frame = tab => tab.run(() => new Promise(resolve =>
+    requestAnimationFrame(() => setTimeout(() => resolve(true), 0))));
+// Once a game has ended, the moment in which a key goes nowhere is over
+// (the body's data-kaitse), and a key on „Uus mäng“ starts the next game.
+const settled = tab => until(tab, () => document.body.dataset.olek === 'lopetas' &&
+    !('kaitse' in document.body.dataset) || document.body.dataset.olek, [], 'the game did not end');
 const noDigit = text => assert.doesNotMatch(text, /\d/, `the end message has a digit: ${text}`);
 
 // What runs in the page is, byte for byte, what the other suites run
@@ -229,8 +236,8 @@ testCase(`a guess after ${many} misses pasted on one line is answered`, async ()
 });
 
 // The button and Ctrl+D, in the field or on the button, all end the
-// input, what is typed going first, as it is; the program reads the end
-// and says no right guess was made.
+// input, what is typed going first, as it is, shown on a line of its own;
+// the program reads the end and says no right guess was made.
 for (const [how, end] of [
   ['the button', tab => tab.click(sel.end)],
   ['Ctrl+D in the field', tab => tab.focus(sel.field).then(() => tab.press('Control+d'))],
@@ -247,7 +254,7 @@ for (const [how, end] of [
     await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
     await paste(tab, '99');
     await end(tab);
-    await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
+    await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99\n' + FAR + P + '\n');
     const said = await status(tab);
     assert.match(said, GAVE_UP_SAID);
     noDigit(said);
@@ -262,12 +269,15 @@ testCase('a new game starts clean, and plays', async () => {
   const tab = await open();
   await send(tab, '999999');
   await shows(tab, 'ootab', Q + P + '999999\n' + NEAR + P);
+  await tab.click(sel.end);
+  await shows(tab, 'lopetas', Q + P + '999999\n' + NEAR + P + '\n');
   await tab.click(sel.again);
   await shows(tab, 'ootab', Q + P);
   assert.equal(await status(tab), '');
   await send(tab, '384400');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
   assert.equal(await tab.run(() => document.body.dataset.tulemus), '0');
+  await settled(tab);
   await tab.press('Enter');
   await shows(tab, 'ootab', Q + P);
   assert.equal(await status(tab), '');
@@ -349,14 +359,43 @@ testCase('with JavaScript off the page says it needs JavaScript', async () => {
   assert.deepEqual(asked(tab), ['/kuu.html']);
 });
 
-testCase('without WebAssembly the page says it cannot start, and stays off', async () => {
-  const tab = await open({}, {noWasm: true});
-  await until(tab, () => document.body.dataset.olek === 'viga' || document.body.dataset.olek,
-              [], 'the page did not fail');
-  const said = await status(tab);
-  assert.match(said, /[a-zäöõü]{3}/i);
-  assert.doesNotMatch(said, /WebAssembly is|undefined|Error/);
-  assert.deepEqual(await disabled(tab), [true, true, true]);
+// Where the browser's setting or the server's policy stops the game, the
+// page says so, and to tell the teacher, and the console says which
+// setting or policy, once.  A locked-down browser has no WebAssembly (a
+// script takes it away here); Chromium and Firefox have it off by a
+// setting too; the server's policy may let the page's scripts run but
+// not its WebAssembly.
+const TELL = /Teata sellest õpetajale\.$/;
+const failures = [
+  ['WebAssembly is gone', {}, {noWasm: true}, /jitless.*Lockdown/],
+  ['the server\'s policy forbids WebAssembly', {},
+   {headers: {'Content-Security-Policy': "script-src 'self' 'unsafe-inline'"}}, /'wasm-unsafe-eval'/],
+];
+if (name !== 'webkit')
+  failures.push(['WebAssembly is off in the browser\'s settings', {wasm: false}, {}, /jitless.*Lockdown/]);
+for (const [what, settings, variant, named] of failures) {
+  testCase(`where ${what}, the page says to tell the teacher, and the console names the cause`, async () => {
+    const tab = await open(settings, {...variant, console: true});
+    await until(tab, () => document.body.dataset.olek === 'viga' || document.body.dataset.olek,
+                [], 'the page did not fail');
+    const said = await status(tab);
+    assert.match(said, TELL);
+    assert.doesNotMatch(said, /WebAssembly is|undefined|Error|uuesti|brauserit/);
+    assert.deepEqual(await disabled(tab), [true, true, true]);
+    await frame(tab);
+    const errors = await tab.run(() => window.kuuConsole);
+    assert.equal(errors.length, 1, JSON.stringify(errors));
+    assert.match(errors[0], named);
+  });
+}
+
+// In a frame whose sandbox runs no scripts, the page says what the page
+// without JavaScript says, which tells the student to tell the teacher.
+testCase('in a frame sandboxed without scripts, the page says to tell the teacher', async () => {
+  const tab = await open({}, {host: host('sandbox=""', 40)});
+  const text = await tab.text('body noscript');
+  assert.match(text, /JavaScript/);
+  assert.match(text, TELL);
 });
 
 // Dark mode has dark controls, and in every engine the log has the
@@ -522,8 +561,123 @@ testCase('Enter held on the winning guess leaves the win on the screen', async (
   assert.equal(await tab.run(() => document.body.dataset.olek), 'lopetas');
   await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
   assert.match(await status(tab), WON_SAID);
+  await settled(tab);
   await tab.press('Enter');
   await shows(tab, 'ootab', Q + P);
+});
+
+// Enter, or Space, pressed again at once after the winning guess goes to
+// „Uus mäng“, which has the focus by then: it does not wipe the win.  A
+// second press is looked at once it has come within a quarter of a second
+// of the focus, as a doubled key does; one that comes later, on a machine
+// that is slow, may start a new game, and the game is played again.
+for (const [what, key] of [['Enter', 'Enter'], ['Space', ' ']]) {
+  testCase(`Enter on the winning guess and ${what} at once after it leave the win on the screen`, async () => {
+    const tab = await open();
+    await shows(tab, 'ootab', Q + P);
+    await tab.run(again => {
+      window.kuuSeen = {};
+      document.addEventListener('focusin', e => {
+        if (e.target === document.querySelector(again) && !kuuSeen.focus)
+          kuuSeen.focus = performance.now();
+      }, true);
+      window.addEventListener('keydown', () => {
+        if (kuuSeen.focus && !kuuSeen.key)
+          kuuSeen.key = performance.now();
+      }, true);
+    }, sel.again);
+    const deadline = Date.now() + limit;
+    for (;;) {
+      await tab.run(() => window.kuuSeen = {});
+      await paste(tab, '384400');
+      await tab.focus(sel.field);
+      await tab.press('Enter');
+      await until(tab, again => document.activeElement === document.querySelector(again),
+                  [sel.again], 'the focus did not reach „Uus mäng“');
+      await tab.press(key);
+      await frame(tab);
+      const {focus, key: pressed} = await tab.run(() => window.kuuSeen);
+      const olek = await tab.run(() => document.body.dataset.olek);
+      if (pressed - focus <= 250) {
+        assert.equal(olek, 'lopetas', `${what} ${Math.round(pressed - focus)} ms after the focus`);
+        await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+        assert.match(await status(tab), WON_SAID);
+        break;
+      }
+      if (Date.now() > deadline)
+        assert.fail(`no ${what} came within 250 ms of the focus: the last, ${pressed - focus} ms`);
+      if (olek === 'lopetas')
+        await tab.click(sel.again);
+      await shows(tab, 'ootab', Q + P);
+    }
+    await settled(tab);
+    await tab.press('Enter');
+    await shows(tab, 'ootab', Q + P);
+  });
+}
+
+// Enter held at the win, and the window left before it is let go: the
+// key is let go where the page does not hear it, and the first Enter on
+// „Uus mäng“, back in the window, starts the next game.
+testCase('after the window is left with Enter held at the win, Enter starts a new game', async () => {
+  const tab = await open({}, {host: host('', 40)});
+  await shows(tab, 'ootab', Q + P);
+  await tab.click(sel.field);
+  await paste(tab, '384400');
+  await tab.down('Enter');
+  await shows(tab, 'lopetas', Q + P + '384400\n' + WON);
+  await until(tab, again => document.activeElement === document.querySelector(again),
+              [sel.again], 'the focus did not reach „Uus mäng“');
+  await tab.run(() => window.addEventListener('blur', () => window.kuuLeft = true));
+  await tab.host(() => {
+    const other = document.createElement('input');
+    document.body.prepend(other);
+    other.focus();
+  });
+  await until(tab, () => window.kuuLeft === true, [], 'the window did not lose the focus');
+  await tab.up('Enter');
+  await tab.focus(sel.again);
+  await settled(tab);
+  await tab.press('Enter');
+  await shows(tab, 'ootab', Q + P);
+});
+
+// „Uus mäng“ is offered once a game has ended, not beside „Loobu“.
+testCase(`„${AGAIN}“ is off during a game, and on, with the focus, once it has ended`, async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  const offered = () => tab.run(again => [document.querySelector(again).disabled,
+      document.activeElement === document.querySelector(again)], sel.again);
+  assert.deepEqual(await offered(), [true, false]);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  assert.deepEqual(await offered(), [true, false]);
+  await tab.click(sel.end);
+  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '\n');
+  assert.deepEqual(await offered(), [false, true]);
+  await tab.click(sel.again);
+  await shows(tab, 'ootab', Q + P);
+  assert.deepEqual(await offered(), [true, false]);
+});
+
+// Enter in an empty field sends nothing, so the log gains no empty line;
+// the status says what to type, as the line under the field does.
+testCase('Enter in an empty field sends nothing, and the status says what to type', async () => {
+  const tab = await open();
+  await shows(tab, 'ootab', Q + P);
+  await tab.focus(sel.field);
+  await tab.press('Enter');
+  await until(tab, () => document.querySelector('[role=status]').textContent ===
+      document.getElementById(document.querySelector('input').getAttribute('aria-describedby')
+          .split(' ')[0]).textContent || document.querySelector('[role=status]').textContent,
+      [], 'the status does not say what to type');
+  await shows(tab, 'ootab', Q + P);
+  await tab.click(sel.send);
+  await frame(tab);
+  await shows(tab, 'ootab', Q + P);
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  assert.equal(await status(tab), '');
 });
 
 // After a long paste, and in a view of 320 px (a 1280 px screen at
@@ -539,6 +693,40 @@ testCase(`after ${many} guesses pasted, the last prompt and the field are in sig
   await shows(tab, 'ootab', Q + P + line + '\n' + hints + '100\n' + FAR + P);
   await staysInView(tab, 'after the guess after it');
 });
+// After a win or a give-up, in a view of 320 px, the status and the
+// focused „Uus mäng“ are in sight.
+for (const [how, end, said] of [
+  ['a win', tab => send(tab, '384400'), WON_SAID],
+  ['giving up', tab => tab.click(sel.end), GAVE_UP_SAID],
+]) {
+  testCase(`in a view 320 px wide, the status and „${AGAIN}“ are in sight after ${how}`, async () => {
+    const tab = await open({size: {width: 320, height: 256}});
+    await shows(tab, 'ootab', Q + P);
+    await send(tab, '100');
+    await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+    await end(tab);
+    await until(tab, () => document.body.dataset.olek === 'lopetas' || document.body.dataset.olek,
+                [], 'the game did not end');
+    assert.match(await status(tab), said);
+    await frame(tab);
+    const deadline = Date.now() + limit;
+    for (;;) {
+      const seen = await tab.run(again => {
+        const height = document.documentElement.clientHeight;
+        const boxes = [document.querySelector('[role=status]'), document.querySelector(again)]
+            .map(e => e.getBoundingClientRect()).map(box => [Math.round(box.top), Math.round(box.bottom)]);
+        return boxes.every(([top, bottom]) => top >= 0 && bottom <= height) ||
+            `status and button at ${JSON.stringify(boxes)} in a view ${height} px high`;
+      }, sel.again);
+      if (seen === true)
+        break;
+      if (Date.now() > deadline)
+        assert.fail(seen);
+      await frame(tab);
+    }
+  });
+}
+
 testCase('in a view 320 px wide, the last prompt and the field are in sight after each guess', async () => {
   const tab = await open({size: {width: 320, height: 256}});
   let text = Q + P;
@@ -549,6 +737,46 @@ testCase('in a view 320 px wide, the last prompt and the field are in sight afte
     await shows(tab, 'ootab', text);
     await staysInView(tab, `after ${guess}`);
   }
+});
+
+// In forced colours (a high contrast theme) the log keeps a border of the
+// text's colour, where its background is gone.  WebKit has no forced
+// colours.
+if (name !== 'webkit')
+  testCase('in forced colours the log has a visible border', async () => {
+    const tab = await open({forced: true});
+    await shows(tab, 'ootab', Q + P);
+    const seen = await tab.run(() => {
+      const style = getComputedStyle(document.querySelector('[role=log]'));
+      return {forced: matchMedia('(forced-colors: active)').matches,
+              width: parseFloat(style.borderTopWidth) >= 1 && parseFloat(style.borderBottomWidth) >= 1,
+              style: style.borderTopStyle,
+              colour: style.borderTopColor !== getComputedStyle(document.body).backgroundColor};
+    });
+    assert.deepEqual(seen, {forced: true, width: true, style: 'solid', colour: true});
+    await picture(tab, 'forced');
+  });
+
+// On paper, the title and the log alone: not the field, the buttons, the
+// hints or the status.  The page's rules for print are given to the screen,
+// since two of the engines' WebDriver have no print media; what is shown
+// is then what the engine lays out.
+testCase('printed, the page shows the title and the log alone', async () => {
+  const tab = await open();
+  await send(tab, '100');
+  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+  const shown = await tab.run(() => {
+    for (const sheet of document.styleSheets)
+      for (const rule of sheet.cssRules)
+        if (rule.media && rule.media.mediaText === 'print')
+          rule.media.mediaText = 'all';
+    return document.body.innerText;
+  });
+  assert.match(shown, /Kui kaugel on Kuu\?/);
+  assert.ok(shown.includes('100'), shown);
+  assert.ok(shown.includes(FAR.trim()), shown);
+  for (const away of [FIELD, SEND, END, AGAIN, 'Kirjuta arv', 'Pakkumise saatmiseks'])
+    assert.ok(!shown.includes(away), `printed: ${away}`);
 });
 
 if (!lacking.length)

@@ -68,17 +68,25 @@ export function chosenEngine(variables, more = []) {
 // The page, and the server's log of what was asked for.  A variant can
 // hold the page after its first `held` bytes until release() is called,
 // and then trickle the rest; put a script first that takes WebAssembly
-// away, as a locked-down browser does; send the page with more `headers`;
-// or serve a `host` page beside it, at /host.html (hostAddress).
-export async function serve(page, {held = 0, noWasm = false, headers = {}, host} = {}) {
+// away, as a locked-down browser does; put one first that keeps what the
+// page writes with console.error in window.kuuConsole (`console`), which
+// no engine's WebDriver reads; send the page with more `headers`; or
+// serve a `host` page beside it, at /host.html (hostAddress).
+export async function serve(page, {held = 0, noWasm = false, console: errors = false, headers = {},
+                                   host} = {}) {
   const asked = [];
   let release;
   const released = new Promise(resolve => release = resolve);
-  if (noWasm) {
+  const first = script => {
     const head = page.indexOf('<head>') + '<head>'.length;
-    page = Buffer.concat([page.subarray(0, head),
-      Buffer.from('<script>delete window.WebAssembly;</script>'), page.subarray(head)]);
-  }
+    page = Buffer.concat([page.subarray(0, head), Buffer.from(`<script>${script}</script>`),
+                          page.subarray(head)]);
+  };
+  if (noWasm)
+    first('delete window.WebAssembly;');
+  if (errors)
+    first('window.kuuConsole = []; var kuuError = console.error; console.error = function() {' +
+          ' kuuConsole.push([].join.call(arguments, " ")); return kuuError.apply(console, arguments); };');
   const server = createServer(async (request, response) => {
     asked.push(request.url);
     if (host !== undefined && request.url === '/host.html') {
@@ -182,18 +190,26 @@ export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run
 // engine comes), size ({width, height} of the view, as near as the engine
 // comes), dark (dark mode preferred), script: false (JavaScript off),
 // wait: false (the load not waited for), frame (the page is in the host
-// page's first frame), tree (logText() can read the tree).
+// page's first frame), tree (logText() can read the tree); and in Chromium
+// and Firefox, which have them as settings, forced (forced colours, as a
+// high contrast theme gives them) and wasm: false (WebAssembly turned off,
+// by Chromium's --jitless and by Firefox's javascript.options.wasm).
 export const engines = {
   chromium: {
     package: 'chromium',
     async start(path, {limit}) {
       const {chromium} = await need('playwright-core');
-      const browser = await chromium.launch({executablePath: path, args: chromiumFlags});
+      const launch = args => chromium.launch({executablePath: path, args: [...chromiumFlags, ...args]});
+      const browser = await launch([]);
+      let jitless;
       return {
-        async open(address, {phone, size, dark, script = true, wait = true, frame} = {}) {
-          const context = await browser.newContext({
+        async open(address, {phone, size, dark, script = true, wait = true, frame, forced,
+                             wasm = true} = {}) {
+          const context = await (wasm ? browser : await (jitless ??= launch(['--js-flags=--jitless'])))
+              .newContext({
             javaScriptEnabled: script,
             colorScheme: dark ? 'dark' : 'light',
+            forcedColors: forced ? 'active' : 'none',
             ...phone && {viewport: {width: 360, height: 640}, isMobile: true,
                          hasTouch: true, deviceScaleFactor: 2},
             ...size && {viewport: size},
@@ -255,7 +271,10 @@ export const engines = {
             close: () => context.close(),
           };
         },
-        close: () => browser.close(),
+        async close() {
+          await browser.close();
+          await (await jitless)?.close();
+        },
       };
     },
   },
@@ -270,8 +289,8 @@ export const engines = {
       const {default: puppeteer} = await need('puppeteer-core');
       const browsers = new Map();
       let desktop;
-      const browser = ({dark, script = true, tree = false}) => {
-        const key = `${!!dark} ${script} ${tree}`;
+      const browser = ({dark, script = true, tree = false, forced = false, wasm = true}) => {
+        const key = `${!!dark} ${script} ${tree} ${!!forced} ${wasm}`;
         if (tree && !desktop)
           desktop = startDesktop(xvfb, dbus);
         if (!browsers.has(key))
@@ -280,6 +299,8 @@ export const engines = {
             ...tree && {env: {...(await desktop).env, GNOME_ACCESSIBILITY: '1'}},
             extraPrefsFirefox: {
               'javascript.enabled': script,
+              ...!wasm && {'javascript.options.wasm': false},
+              ...forced && {'browser.display.document_color_use': 2},
               ...dark && {'layout.css.prefers-color-scheme.content-override': 0,
                           'ui.systemUsesDarkTheme': 1},
             },

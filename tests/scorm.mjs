@@ -214,8 +214,9 @@ testCase('a won game: each line is one interaction, the last one correct, and pa
   await shows(tab, 'ootab', text);
   await called(tab, 'LMSCommit');
   assert.equal((await data(tab)).status, 'incomplete');
-  // A blank line is no guess, and gets no new prompt.
-  for (const [line, answer] of [['100', FAR + P], ['', ''], ['sada', P], ['999999', NEAR + P]]) {
+  // A blank line is no guess, and gets no new prompt (an empty one the
+  // page does not send at all).
+  for (const [line, answer] of [['100', FAR + P], [' ', ''], ['sada', P], ['999999', NEAR + P]]) {
     await send(tab, line);
     text += line + '\n' + answer;
     await shows(tab, 'ootab', text);
@@ -239,7 +240,7 @@ testCase('a game given up stays incomplete, and a new game in the page goes on r
   await send(tab, '100');
   await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
   await tab.run(() => window.giveUp('99'));
-  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99' + FAR + P + '\n');
+  await shows(tab, 'lopetas', Q + P + '100\n' + FAR + P + '99\n' + FAR + P + '\n');
   await holds(tab, 2);
   let seen = await data(tab);
   sane(seen, {finished: false});
@@ -364,7 +365,7 @@ const played = async tab => {
   await tab.run(() => window.again());
   await shows(tab, 'ootab', Q + P);
   await tab.run(() => window.giveUp('1'));
-  await shows(tab, 'lopetas', Q + P + '1' + FAR + P + '\n');
+  await shows(tab, 'lopetas', Q + P + '1\n' + FAR + P + '\n');
   const seen = await tab.run(() => window.seen());
   await tab.run(() => window.leave());
   return seen;
