@@ -27,7 +27,7 @@ try {
 
 // The host: the runtime, or an API of another kind, on window.API, with a
 // log of every call and what it gave, when it was made and how many
-// frames had been drawn by then; what the platform has stored, as the
+// frames had begun by then; what the platform has stored, as the
 // runtime held it at the last commit or finish that went through; the
 // page in an iframe; and what the test does to the game, through the
 // controls a student uses, each line and key with its time and frame.
@@ -50,9 +50,14 @@ var kept = null;
 var closing = false;
 var drawn = 0;
 var seq = 0;
-(function frame() {
-  requestAnimationFrame(function() { setTimeout(function() { drawn++; }, 0); frame(); });
-})();
+// Frames are counted in the host's window and in the page's: WebKit
+// may leave the host without frames while the page in it has them.
+function frames(where) {
+  (function frame() {
+    where.requestAnimationFrame(function() { drawn++; frame(); });
+  })();
+}
+frames(window);
 function snapshot() {
   var cmi = JSON.parse(JSON.stringify(runtime.cmi));
   var interactions = cmi.interactions || {};
@@ -136,6 +141,7 @@ window.closeTab = function() {
 // set, from the page's load on.
 function listen(frame) {
   frame.contentWindow.addEventListener('error', function(e) { errors.push(String(e.message)); });
+  frames(frame.contentWindow);
   var note = frame.contentDocument.getElementById('salvestus');
   if (!note)
     return;
@@ -150,7 +156,10 @@ window.giveUp = function(typed) {
   button('Loobu').click();
 };
 window.again = function() { button('Uus mäng').click(); };
-window.leave = function() { document.querySelector('iframe').src = '/tuhi.html'; };
+window.leave = function() {
+  sent.push({at: Date.now(), drawn: drawn, n: ++seq, leave: true});
+  document.querySelector('iframe').src = '/tuhi.html';
+};
 window.seen = function() {
   var log = game() && game().querySelector('[role=log]');
   var body = log && game().body;
@@ -231,11 +240,14 @@ const data = tab => tab.run(() => window.data());
 const timeline = tab => tab.run(() => window.timeline());
 const stored = tab => tab.run(() => window.stored());
 const PAUSE = 500;
+const NO_FRAME = 250;
 
 // What every case asks of the calls: LMSInitialize first, once; every
 // value taken by the runtime; a commit after each line's record; and
 // nothing after LMSFinish; and of their times: each call comes after a
-// frame drawn since the last line sent, and so after its answer; each
+// frame begun since the last line sent, and so after its answer was
+// drawn (or, where no frame comes, as WebKit's here may not, a quarter of
+// a second after the line), but for the calls as the page is left; each
 // commit carries a value that the platform stores (more than the
 // session's time, which Moodle keeps only at LMSFinish); and each commit
 // but one at a game's end comes after half a second without a line or a
@@ -247,8 +259,11 @@ function timely(calls, {when, sent}) {
     const at = when[i];
     const before = sent.filter(s => s.n < at.n);
     const line = before.filter(s => s.line).at(-1);
-    if (line)
-      assert.ok(at.drawn > line.drawn, `${JSON.stringify(call)} before the answer was drawn`);
+    // What the page does as it is left cannot wait for a frame.
+    if (line && !before.some(s => s.leave))
+      assert.ok(at.drawn > line.drawn || at.at - line.at >= NO_FRAME - 5,
+                `${JSON.stringify(call)} before the answer was drawn ` +
+                `(${at.at - line.at} ms after the line, frame ${line.drawn} at both)`);
     if (call[0] === 'LMSCommit') {
       assert.ok(since.some(c => c[0] === 'LMSSetValue' && c[1] !== 'cmi.core.session_time'),
                 `an empty commit: ${JSON.stringify(since)}`);

@@ -47,6 +47,7 @@ var kuuScorm = (function() {
   var tood = [];
   var ajastatud = false;
   var viimati = 0;      // the student's last line or key, in ms
+  var viimaneRida = 0;  // the last line sent, in ms
   var paus = null;      // the timer of the commit that waits for a pause
   var teatatud = false;
 
@@ -162,7 +163,7 @@ var kuuScorm = (function() {
           oota();
           return;
         }
-        tee();
+        tee(false);
         salvesta();
       }, Math.max(viimati + PAUS - Date.now(), 0));
     })();
@@ -241,30 +242,54 @@ var kuuScorm = (function() {
     margi('data-scorm', seis);
   }
 
-  // The calls wait until the browser has drawn the game's answer (or a
-  // moment, where no frame comes, as in a tab out of sight), and go in
-  // the order they came.
-  function tee() {
-    ajastatud = false;
-    while (tood.length)
-      tood.shift()();
+  // The calls wait until the browser has drawn the game's answer: a
+  // piece of work is done after the first frame that begins once both it
+  // and the last line sent have come (or, where no frame comes, as in a
+  // tab out of sight, a quarter of a second after the later of the two),
+  // and the work goes in the order it came.  A line sent between a frame
+  // and the task after it holds the work back for the next frame.
+  var VARU = 250;
+  function tee(koik) {
+    while (tood.length && (koik || tood[0].valmis))
+      tood.shift().too();
   }
-  function hiljem(too) {
-    if (seis !== 'kaib')
-      return;
-    tood.push(too);
+  function ajasta() {
     if (ajastatud)
       return;
     ajastatud = true;
     try {
-      requestAnimationFrame(function() { setTimeout(function() { if (ajastatud) tee(); }, 0); });
+      requestAnimationFrame(function() {
+        ajastatud = false;
+        tood.forEach(function(t) { t.valmis = true; });
+        setTimeout(function() { tee(false); }, 0);
+      });
     } catch (e) {}
-    setTimeout(function() { if (ajastatud) tee(); }, 250);
+  }
+  function varu(see) {
+    setTimeout(function() {
+      if (see.valmis)
+        return;
+      var jaanud = Math.max(see.aeg, viimaneRida) + VARU - Date.now();
+      if (jaanud > 0) {
+        varu(see);
+        return;
+      }
+      see.valmis = true;
+      tee(false);
+    }, Math.max(Math.max(see.aeg, viimaneRida) + VARU - Date.now(), 0));
+  }
+  function hiljem(too) {
+    if (seis !== 'kaib')
+      return;
+    var see = {too: too, valmis: false, aeg: Date.now()};
+    tood.push(see);
+    varu(see);
+    ajasta();
   }
 
   window.addEventListener('pagehide', function() {
     try {
-      tee();
+      tee(true);
       lopeta();
     } catch (e) {}
   });
@@ -293,6 +318,13 @@ var kuuScorm = (function() {
     },
     rida: function(tekst) {
       liigub();
+      viimaneRida = Date.now();
+      tood.forEach(function(t) {
+        t.valmis = false;
+        varu(t);
+      });
+      if (tood.length)
+        ajasta();
       var vastus = String(tekst);
       var terve = /\n$/.test(vastus);
       vastus = vastus.replace(/\n$/, '');
