@@ -21,9 +21,10 @@
 // The platform is someone else's code, and its commit may be a request
 // that blocks the page: every call is made only once the browser has
 // drawn what the game answered; a commit waits until the student has
-// paused (no line sent and no key pressed for half a second), and is made
-// at once at a game's end and when the page is left; a commit with
-// nothing new to store is not made.  Whatever a call does, a "false" or an
+// paused (no line sent and no key pressed for half a second, or for two
+// seconds while a guess is typed and not sent, which an Enter is likely
+// to follow), and is made at once at a game's end and when the page is
+// left; a commit with nothing new to store is not made.  Whatever a call does, a "false" or an
 // exception, never reaches the game; the student is told once, in the
 // page's status for it (#salvestus), that the result could not be saved.
 // An exception ends the reporting; what went wrong is in the body's
@@ -31,7 +32,10 @@
 var kuuScorm = (function() {
   'use strict';
   var TEADE = 'Tulemust ei õnnestunud õpikeskkonda salvestada. Ütle seda õpetajale.';
-  var PAUS = 500;       // ms without a line or a key before a commit
+  // ms without a line or a key before a commit, with the field empty, and
+  // with a guess typed in it and not sent
+  var PAUS = 500;
+  var PAUS_KIRJUTAB = 2000;
   var api = null;
   // '' (not looked for yet), 'pole' (no platform), 'kaib' (running),
   // 'lopetas' (finished) or 'katkes' (broken)
@@ -47,6 +51,7 @@ var kuuScorm = (function() {
   var tood = [];
   var ajastatud = false;
   var viimati = 0;      // the student's last line or key, in ms
+  var kirjutab = false; // whether a guess is typed and not sent
   var viimaneRida = 0;  // the last line sent, in ms
   var paus = null;      // the timer of the commit that waits for a pause
   var teatatud = false;
@@ -155,21 +160,25 @@ var kuuScorm = (function() {
   function parastPausi() {
     if (paus !== null || seis !== 'kaib' || vaikib)
       return;
+    function jaanud() {
+      return viimati + (kirjutab ? PAUS_KIRJUTAB : PAUS) - Date.now();
+    }
     (function oota() {
       paus = setTimeout(function() {
         paus = null;
-        var jaanud = viimati + PAUS - Date.now();
-        if (jaanud > 0) {
+        if (jaanud() > 0) {
           oota();
           return;
         }
         tee(false);
         salvesta();
-      }, Math.max(viimati + PAUS - Date.now(), 0));
+      }, Math.max(jaanud(), 0));
     })();
   }
-  function liigub() {
+  function liigub(e) {
     viimati = Date.now();
+    if (e && e.type === 'input' && e.target)
+      kirjutab = !!e.target.value;
   }
 
   // A line whose result is known; a response is at most 255 characters,
@@ -318,6 +327,7 @@ var kuuScorm = (function() {
     },
     rida: function(tekst) {
       liigub();
+      kirjutab = false;
       viimaneRida = Date.now();
       tood.forEach(function(t) {
         t.valmis = false;
