@@ -24,11 +24,11 @@
 // paused (no line sent and no key pressed for half a second, or for two
 // seconds while a guess is typed and not sent, which an Enter is likely
 // to follow), and is made at once at a game's end and when the page is
-// left; a commit with nothing new to store is not made.  Whatever a call does, a "false" or an
-// exception, never reaches the game; the student is told once, in the
-// page's status for it (#salvestus), that the result could not be saved.
-// An exception ends the reporting; what went wrong is in the body's
-// data-scorm-viga.
+// left; a commit with nothing new to store is not made.  Whatever a call
+// does, a "false" or an exception, never reaches the game; the student
+// is told once, in the page's status for it (#salvestus), that the
+// result could not be saved.  An exception ends the reporting; what went
+// wrong is in the body's data-scorm-viga.
 var kuuScorm = (function() {
   'use strict';
   var TEADE = 'Tulemust ei õnnestunud õpikeskkonda salvestada. Ütle seda õpetajale.';
@@ -183,30 +183,32 @@ var kuuScorm = (function() {
 
   // A line whose result is known; a response is at most 255 characters,
   // so a longer one is cut and ends in an ellipsis.
-  function kirjuta(line, tulemus) {
+  function kirjuta(saadetud, tulemus) {
     if (seis !== 'kaib' || vaikib)
       return;
     var n = 'cmi.interactions.' + jargmine++ + '.';
-    var vastus = line.vastus.length > 255 ? line.vastus.slice(0, 254) + '\u2026' : line.vastus;
-    pane(n + 'id', 'mang' + line.mang + '-rida' + line.rida);
+    var vastus = saadetud.vastus;
+    if (vastus.length > 255)
+      vastus = vastus.slice(0, 254) + '\u2026';
+    pane(n + 'id', 'mang' + saadetud.mang + '-rida' + saadetud.rida);
     pane(n + 'type', 'fill-in');
     pane(n + 'student_response', vastus);
     pane(n + 'result', tulemus);
-    pane(n + 'time', line.kell);
+    pane(n + 'time', saadetud.kell);
   }
   // The lines answered: those that `koik` says, or those sent whole; the
   // last one, if the game was won, is correct.
   function vastatud(koik, voit) {
     var need = [];
-    vastamata = vastamata.filter(function(line) {
-      if (koik || line.terve)
-        need.push(line);
-      return !(koik || line.terve);
+    vastamata = vastamata.filter(function(saadetud) {
+      if (koik || saadetud.terve)
+        need.push(saadetud);
+      return !(koik || saadetud.terve);
     });
     if (need.length)
       hiljem(function() {
-        need.forEach(function(line, i) {
-          kirjuta(line, voit && i === need.length - 1 ? 'correct' : 'wrong');
+        need.forEach(function(saadetud, i) {
+          kirjuta(saadetud, voit && i === need.length - 1 ? 'correct' : 'wrong');
         });
         parastPausi();
       });
@@ -235,7 +237,7 @@ var kuuScorm = (function() {
   function lopeta() {
     if (seis !== 'kaib')
       return;
-    vastamata.forEach(function(line) { kirjuta(line, 'wrong'); });
+    vastamata.forEach(function(saadetud) { kirjuta(saadetud, 'wrong'); });
     vastamata = [];
     if (paus !== null) {
       clearTimeout(paus);
@@ -340,13 +342,13 @@ var kuuScorm = (function() {
       vastus = vastus.replace(/\n$/, '');
       if (seis !== 'kaib' || voitis || !/\S/.test(vastus))
         return;
-      var line = {vastus: vastus, terve: terve, mang: 0, rida: 0, kell: kell(new Date())};
-      vastamata.push(line);
+      var saadetud = {vastus: vastus, terve: terve, mang: 0, rida: 0, kell: kell(new Date())};
+      vastamata.push(saadetud);
       // The game's and the line's number are known once the session has
       // begun, in the calls' order.
       hiljem(function() {
-        line.mang = mang;
-        line.rida = ++rida;
+        saadetud.mang = mang;
+        saadetud.rida = ++rida;
       });
     },
     ootab: function() {
