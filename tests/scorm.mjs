@@ -52,12 +52,12 @@ var drawn = 0;
 var seq = 0;
 // Frames are counted in the host's window and in the page's: WebKit
 // may leave the host without frames while the page in it has them.
-function frames(where) {
+function countFrames(where) {
   (function frame() {
     where.requestAnimationFrame(function() { drawn++; frame(); });
   })();
 }
-frames(window);
+countFrames(window);
 function snapshot() {
   var cmi = JSON.parse(JSON.stringify(runtime.cmi));
   var interactions = cmi.interactions || {};
@@ -84,7 +84,7 @@ names.forEach(function(name) {
     if (api === 'false' || api === 'refuses' && name !== 'LMSInitialize')
       return name === 'LMSGetLastError' ? '101' : 'false';
     var at = Date.now();
-    var frames = drawn;
+    var framesThen = drawn;
     var n = ++seq;
     if (api === 'slow')
       for (var until = Date.now() + 50; Date.now() < until;) {}
@@ -93,7 +93,7 @@ names.forEach(function(name) {
     var result = closing && /^LMS(Commit|Finish)$/.test(name) ? 'false' :
         runtime[name].apply(runtime, args);
     calls.push([name].concat(args, [result]));
-    when.push({at: at, drawn: frames, n: n});
+    when.push({at: at, drawn: framesThen, n: n});
     if (/^LMS(Commit|Finish)$/.test(name) && result === 'true')
       kept = snapshot();
     return result;
@@ -141,7 +141,7 @@ window.closeTab = function() {
 // set, from the page's load on.
 function listen(frame) {
   frame.contentWindow.addEventListener('error', function(e) { errors.push(String(e.message)); });
-  frames(frame.contentWindow);
+  countFrames(frame.contentWindow);
   var note = frame.contentDocument.getElementById('salvestus');
   if (!note)
     return;
