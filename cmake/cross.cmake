@@ -7,11 +7,12 @@
 # toolchain file names, which is all that is read of it here.
 include(ExternalProject)
 
-block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM)
+block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM KUU_CROSS_ROOT)
     set(KUU_EMULATOR_ONLY ON)
     include(${KUU_CROSS_TOOLCHAIN})
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " KUU_CROSS_EMULATOR)
     set(KUU_CROSS_SYSTEM ${CMAKE_SYSTEM_NAME})
+    set(KUU_CROSS_ROOT "${CMAKE_FIND_ROOT_PATH}")
 endblock()
 
 set(cross_args
