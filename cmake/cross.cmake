@@ -4,7 +4,9 @@
 # whose program is static already, and for the web, `cross` alone, which
 # makes the zip and the installer, or the page.  The tests are built here,
 # for this machine, and run that program under the emulator that the
-# toolchain file names, which is all that is read of it here.
+# toolchain file names; that, its system and the root of its libraries
+# are all that is read of it here, anew at each configure (the toolchain
+# file, included, is one of the files whose change configures again).
 include(ExternalProject)
 
 block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM KUU_CROSS_ROOT)
