@@ -6,14 +6,17 @@
 # the trees itself in KUU_CROSS_TREES: `cross-static` alone, for a
 # processor that gets no .deb.  The tests are built here, for this
 # machine, and run that program under the emulator that the toolchain file
-# names, which is all that is read of it here.
+# names; that, its system, the root of its libraries and the trees are
+# all that is read of it here, anew at each configure (the toolchain file,
+# included, is one of the files whose change configures again).
 include(ExternalProject)
 
-block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM KUU_CROSS_TREES)
+block(PROPAGATE KUU_CROSS_EMULATOR KUU_CROSS_SYSTEM KUU_CROSS_ROOT KUU_CROSS_TREES)
     set(KUU_EMULATOR_ONLY ON)
     include(${KUU_CROSS_TOOLCHAIN})
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " KUU_CROSS_EMULATOR)
     set(KUU_CROSS_SYSTEM ${CMAKE_SYSTEM_NAME})
+    set(KUU_CROSS_ROOT "${CMAKE_FIND_ROOT_PATH}")
     if(NOT DEFINED KUU_CROSS_TREES)
         set(KUU_CROSS_TREES cross cross-static)
         if(KUU_CROSS_SYSTEM MATCHES "^(Windows|Emscripten)$")

@@ -10,7 +10,8 @@
 //   KUU_MODULE      the module that node runs in the other tests, kuu.js,
 //                   with its kuu.wasm
 //   KUU_SHOTS       a folder for the screenshots
-//   KUU_TIME_SCALE  a factor for every time limit
+//   KUU_TREE_TIME_SCALE  a factor for every time limit, unless
+//                   KUU_TIME_SCALE in the environment gives another
 // Each step waits for what the page says of the program (data-olek) and
 // for the exact text, never for a while.
 import {test, before, after} from 'node:test';

@@ -32,6 +32,18 @@ export const FAR = 'Kuu on kaugemal\n';
 export const NEAR = 'Kuu on lähemal\n';
 export const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
 
+// The factor for every time limit: KUU_TIME_SCALE where the environment
+// sets it, or else the tree's own, which the build sets as
+// KUU_TREE_TIME_SCALE; anything but a positive number is refused, as the
+// suites refuse it.
+export function timeScale() {
+  const text = process.env.KUU_TIME_SCALE ?? process.env.KUU_TREE_TIME_SCALE ?? '1';
+  const scale = Number(text);
+  if (text.trim() !== text || text === '' || !(scale > 0))
+    throw new Error(`KUU_TIME_SCALE is no positive number: ${text}`);
+  return scale;
+}
+
 // The engine that KUU_ENGINE names, once the build has set each of
 // `variables`; what of it is not installed, as pairs of a variable
 // naming a program and the Debian package that has it: the browser, and
@@ -50,7 +62,7 @@ export function chosenEngine(variables, more = []) {
   if (name === 'webkit')
     needed.push(['KUU_MINIBROWSER', engine.package], ['KUU_XVFB', 'xvfb'], ...more);
   const lacking = needed.filter(([variable]) => !existsSync(process.env[variable] || ''));
-  const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+  const limit = 30000 * timeScale();
   async function until(tab, fn, args, what) {
     const deadline = Date.now() + limit;
     for (;;) {

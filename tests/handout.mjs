@@ -8,17 +8,18 @@
 //                   the worksheet
 //   KUU_PDFINFO, KUU_PDFTOPPM   poppler-utils' tools
 //   KUU_SHOTS       a folder for the PDF and the picture
-//   KUU_TIME_SCALE  a factor for every time limit
+//   KUU_TREE_TIME_SCALE  a factor for every time limit, unless
+//                   KUU_TIME_SCALE in the environment gives another
 import {execFileSync} from 'node:child_process';
 import {basename, join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {chromiumFlags} from './engines.mjs';
+import {chromiumFlags, timeScale} from './engines.mjs';
 
 for (const variable of ['KUU_BROWSER', 'KUU_HANDOUT', 'KUU_PDFINFO', 'KUU_PDFTOPPM',
                         'KUU_SHOTS'])
   if (!process.env[variable])
     throw new Error(`${variable} is not set`);
-const limit = 30000 * Number(process.env.KUU_TIME_SCALE || 1);
+const limit = 30000 * timeScale();
 const address = pathToFileURL(process.env.KUU_HANDOUT).href;
 const name = basename(process.env.KUU_HANDOUT, '.html');
 const pdf = join(process.env.KUU_SHOTS, `${name}.pdf`);

@@ -472,21 +472,7 @@ bool canLimitFileSize()
 
 bool Session::canSlowReads()
 {
-    // LeakSanitizer cannot run under a tracer, nor can a runner be slowed
-    // down alone.
-    if (!runner().empty() || std::strlen(KUU_SANITIZERS) != 0)
-        return false;
-    pid_t pid = forked();
-    if (pid == 0) {
-        int null = open("/dev/null", O_RDWR);
-        placeStreams(null, null, null, {});
-        if (null > 2)
-            close(null);
-        execlp("strace", "strace", "-qq", "-o", "/dev/null", "true", nullptr);
-        _exit(127);
-    }
-    int wstatus = 0;
-    return waitpid(pid, &wstatus, 0) == pid && exitStatus(wstatus) == 0;
+    return std::strlen(KUU_STRACE) != 0 && runner().empty();
 }
 
 Session::Session(Over over) : Session(over, "") {}
@@ -532,7 +518,7 @@ Session::Session(Over over, const std::string& typedAhead, PipeSignal signal)
             if (over == Over::SlowTerminal) {
                 auto delay =
                     std::chrono::microseconds(scaled(slowRead)).count();
-                slowed = {"strace",
+                slowed = {KUU_STRACE,
                           "-e",
                           "quiet=attach,exit,path-resolution",
                           "-o",

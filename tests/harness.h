@@ -102,9 +102,11 @@ public:
                           // program's reads of it slowed down by strace
     };
 
-    // Whether a SlowTerminal can be had here: strace is on the PATH and
-    // may trace, no runner stands between it and the program, and the
-    // program is built without sanitizers.
+    // Whether a SlowTerminal can be had here: the build found strace
+    // (which the tree requires where it requires every tool), and no
+    // runner named in the environment stands between it and the
+    // program.  A tree whose own runner or sanitizers forbid it holds no
+    // case that needs it.
     static bool canSlowReads();
 
     // At a terminal, the end-of-file key is Ctrl-D.

@@ -149,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(All, TypedAheadLive, ::testing::ValuesIn(typedAhead),
 // when anyone flushes it; the program cannot know it in advance.  Every
 // line it has read by then is answered on the screen, the prompt last,
 // before it waits for more: the discard falls between two slowed reads.
+// A tree holds this case only where its program runs without a runner
+// and has no sanitizers.
 TEST(DiscardedTypedAhead, AnswersEveryLineRead)
 {
     if (!Session::canSlowReads())
-        GTEST_SKIP() << "needs strace (Debian: strace), and a program "
-                        "run without a runner and built without sanitizers";
+        GTEST_SKIP() << "needs strace (Debian: strace), and no runner "
+                        "named in the environment";
     const std::string line = "100\n";
     std::string typed;
     for (int i = 0; i < 50; ++i)

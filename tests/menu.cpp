@@ -98,8 +98,15 @@ protected:
     void start(const char* started)
     {
         const Shown& t = GetParam();
-        if (t.translated && onPath("luit").empty())
-            GTEST_SKIP() << "no luit here";
+        // The build found luit, or where it did not, the tree does not
+        // require every tool.
+        if (t.translated && std::string(KUU_LUIT).empty())
+            GTEST_SKIP() << "needs luit (Debian: x11-utils)";
+        if (t.translated) {
+            ASSERT_FALSE(onPath("luit").empty())
+                << "luit, found by the build as " << KUU_LUIT
+                << ", is not on the PATH";
+        }
         if (t.luit != Luit::AsItIs) {
             ASSERT_NO_FATAL_FAILURE(pathWithout(t.luit == Luit::Failing));
         }

@@ -7,7 +7,8 @@
 // no platform.  Set by the build, as for tests/browser.mjs:
 //   KUU_ENGINE, KUU_BROWSER, KUU_MINIBROWSER, KUU_XVFB, KUU_PAGE,
 //   KUU_SHOTS (where the runtime's data after each case is written, as
-//   scorm-ENGINE.json) and KUU_TIME_SCALE.
+//   scorm-ENGINE.json) and KUU_TREE_TIME_SCALE (unless KUU_TIME_SCALE in
+//   the environment gives another).
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {createServer} from 'node:http';
