@@ -365,7 +365,7 @@ testCase('with JavaScript off the page says it needs JavaScript', async () => {
 // script takes it away here); Chromium and Firefox have it off by a
 // setting too; the server's policy may let the page's scripts run but
 // not its WebAssembly.
-const TELL = /Teata sellest õpetajale\.$/;
+const TELL = /Ütle seda õpetajale\.$/;
 const failures = [
   ['WebAssembly is gone', {}, {noWasm: true}, /jitless.*Lockdown/],
   ['the server\'s policy forbids WebAssembly', {},
