@@ -127,7 +127,7 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // the environment to start them in, and a function that ends both.  The
 // session's runtime folder is its own too, for the accessibility bus puts
 // its socket there, or else in one place for every session of the user.
-async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
+export async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
   const runtime = mkdtempSync(join(tmpdir(), 'kuu-desktop-'));
   const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                      {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
