@@ -44,8 +44,8 @@ let desktop;
 let browser;
 let server;
 
-// speech-dispatcher's output module: the text of each message, and a
-// record separator, appended to the file.  Its audio goes nowhere.
+// speech-dispatcher's output module: the text of each message, whole,
+// and a record separator, appended to the file.  Its audio goes nowhere.
 function speechConfig() {
   const folder = join(scratch, 'speech-dispatcher');
   mkdirSync(join(folder, 'modules'), {recursive: true});
@@ -58,6 +58,8 @@ function speechConfig() {
   writeFileSync(join(folder, 'modules', 'file.conf'), [
     `GenericExecuteSynth "printf '%s\\\\036' \\'$DATA\\' >> ${said}"`,
     'GenericCmdDependency "printf"', 'GenericDefaultCharset "utf-8"',
+    // A message whole, not in pieces at its punctuation.
+    'GenericMaxChunkLength 1000000', 'GenericDelimiters ""',
     ...['et', 'en'].map(language => `GenericLanguage "${language}" "${language}" "utf-8"`),
     ...['et', 'en'].map(language => `AddVoice "${language}" "MALE1" "file"`),
     'DefaultVoice "file"', ''].join('\n'));
