@@ -5,7 +5,10 @@
 //   right, from Enter to the win shown on the screen;
 // - one guess after 100 000 wrong ones, from Enter to its hint shown;
 // - the time from navigation to the first prompt, and to the frame that
-//   shows it drawn, and in Chromium also with its CPU slowed 6 times;
+//   shows it drawn, and in Chromium also with its CPU slowed 6 times, as a
+//   ratio to a floor page: the same page, made of the same template, with
+//   a few lines of JavaScript in the place of the program, which write
+//   its first screen and wait, and no WebAssembly; the two load in turn;
 // - in Chromium, the CPU time the browser spends while the program waits
 //   for a guess.
 //   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
@@ -20,13 +23,40 @@ if (!pagePath) {
   process.exit(2);
 }
 const loads = 20;
-const slowLoads = 10;
+const slowLoads = 20;
 const idle = 3000;
 const pastes = [1000, 10000, 100000];
 const patience = 60000;  // a paste not answered by then is given up
 
-const server = await serve(readFileSync(pagePath));
+const page = readFileSync(pagePath, 'latin1');
+const server = await serve(Buffer.from(page, 'latin1'));
 const {address} = server;
+
+// The floor page: the program's module, the last script before the one
+// that starts the game, and its WebAssembly are taken out of the page,
+// and a stand-in put in the module's place, which gives the page the
+// program's first screen as bytes and waits for ever.
+const standIn = `function kuu(moodul) {
+  return Promise.resolve({ccall: function() {
+    var tekst = 'Kui kaugel on Kuu?\\nTee oma pakkumine: ';
+    var baidid = new Uint8Array(tekst.length);
+    for (var i = 0; i < tekst.length; i++)
+      baidid[i] = tekst.charCodeAt(i);
+    moodul.kuuKirjuta(1, baidid);
+    moodul.kuuOotab(true);
+    return new Promise(function() {});
+  }});
+}`;
+function floorOf(page) {
+  const start = page.lastIndexOf('<script>if (window.kuuAlusta)');
+  const module = page.lastIndexOf('<script>\n', start);
+  const wasm = /(<script id="kuu-wasm" type="application\/wasm">)[^<]*(<\/script>)/;
+  if (start < 0 || module < 0 || !wasm.test(page))
+    throw new Error(`${pagePath} is not the page that this benchmark knows`);
+  return (page.slice(0, module) + '<script>\n' + standIn + '\n</script>\n' + page.slice(start))
+      .replace(wasm, '$1$2');
+}
+const floor = await serve(Buffer.from(floorOf(page), 'latin1'));
 
 const engines = {
   chromium: () => puppeteer.launch({
@@ -55,23 +85,27 @@ function watch() {
   }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-olek']});
 }
 
+// Loads of the page and of the floor page in turn, each in a context of
+// its own: the times of each, sorted.
 async function firstPrompts(browser, count, slowdown) {
-  const times = [];
-  const drawn = [];
-  for (let i = 0; i < count; i++) {
-    const context = await browser.createBrowserContext();
-    const tab = await context.newPage();
-    if (slowdown)
-      await tab.emulateCPUThrottling(slowdown);
-    await tab.evaluateOnNewDocument(watch);
-    await tab.goto(address);
-    await tab.waitForFunction(() => window.kuuDrawn !== undefined);
-    times.push(await tab.evaluate(() => window.kuuPrompt));
-    drawn.push(await tab.evaluate(() => window.kuuDrawn));
-    await context.close();
-  }
-  const sorted = t => t.sort((a, b) => a - b);
-  return {prompt: sorted(times), drawn: sorted(drawn)};
+  const times = {page: {prompt: [], drawn: []}, floor: {prompt: [], drawn: []}};
+  for (let i = 0; i < count; i++)
+    for (const [which, where] of [['page', address], ['floor', floor.address]]) {
+      const context = await browser.createBrowserContext();
+      const tab = await context.newPage();
+      if (slowdown)
+        await tab.emulateCPUThrottling(slowdown);
+      await tab.evaluateOnNewDocument(watch);
+      await tab.goto(where);
+      await tab.waitForFunction(() => window.kuuDrawn !== undefined);
+      times[which].prompt.push(await tab.evaluate(() => window.kuuPrompt));
+      times[which].drawn.push(await tab.evaluate(() => window.kuuDrawn));
+      await context.close();
+    }
+  for (const which of Object.values(times))
+    for (const t of Object.values(which))
+      t.sort((a, b) => a - b);
+  return times;
 }
 
 // Sends a line as Enter would, and gives the time until the page, in
@@ -183,7 +217,11 @@ async function waiting(where, ready) {
 }
 
 const ms = t => t === undefined ? `> ${patience / 1000} s` : `${t.toFixed(1)} ms`;
-const spread = t => `min ${ms(t[0])}, median ${ms(t[t.length >> 1])}, max ${ms(t.at(-1))}`;
+const median = t => t[t.length >> 1];
+const spread = t => `min ${ms(t[0])}, median ${ms(median(t))}, max ${ms(t.at(-1))}`;
+// The page's times, the floor page's median, and the ratio of the medians.
+const against = (times, what) => `${spread(times.page[what])}; floor page median ` +
+    `${ms(median(times.floor[what]))}; ratio ${(median(times.page[what]) / median(times.floor[what])).toFixed(2)}`;
 const share = f => (100 * f).toFixed(2) + ' %';
 for (const engine of Object.keys(engines)) {
   const browser = await engines[engine]();
@@ -193,11 +231,11 @@ for (const engine of Object.keys(engines)) {
   await browser.close();
   const times = await pasted(engine);
   console.log(`${engine} (${version}):`);
-  console.log(`  first prompt, ${loads} loads: ${spread(prompts.prompt)}`);
-  console.log(`  first prompt drawn, ${loads} loads: ${spread(prompts.drawn)}`);
+  console.log(`  first prompt, ${loads} loads: ${against(prompts, 'prompt')}`);
+  console.log(`  first prompt drawn, ${loads} loads: ${against(prompts, 'drawn')}`);
   if (slow) {
-    console.log(`  first prompt, CPU 6x slower, ${slowLoads} loads: ${spread(slow.prompt)}`);
-    console.log(`  first prompt drawn, CPU 6x slower, ${slowLoads} loads: ${spread(slow.drawn)}`);
+    console.log(`  first prompt, CPU 6x slower, ${slowLoads} loads: ${against(slow, 'prompt')}`);
+    console.log(`  first prompt drawn, CPU 6x slower, ${slowLoads} loads: ${against(slow, 'drawn')}`);
   }
   for (const n of pastes)
     console.log(`  ${n} guesses on one line, answered with the win: ${ms(times[n])}`);
@@ -207,6 +245,7 @@ const kuu = await waiting(address, tab => tab.waitForFunction(
     () => document.body.dataset.olek === 'ootab'));
 const empty = await waiting('about:blank', async () => {});
 server.close();
+floor.close();
 console.log(`chromium, ${kuu.seconds.toFixed(1)} s of waiting (${kuu.state}): the page's own ` +
     `work ${share(kuu.page)}, the whole browser ${share(kuu.browser)} of a core ` +
     `(an empty page: ${share(empty.page)}, ${share(empty.browser)})`);

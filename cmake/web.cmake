@@ -15,18 +15,26 @@
 # -sASYNCIFY_IGNORE_INDIRECT shows that only __stdio_read calls the read
 # directly, and the calls above it are the indirect ones listed.  The names
 # are those of the WebAssembly's names section, as patterns that match
-# whatever the inlining keeps.  For the page's size, too: -Oz, and
-# emmalloc, a smaller allocator than the default.
+# whatever the inlining keeps.  For the page's size, too: -Oz; emmalloc, a
+# smaller allocator than the default; link-time optimization, with the
+# system libraries' LTO builds that Emscripten's package ships; a module
+# that reads only the two settings its starters give it (instantiateWasm
+# from the page, wasmBinary from node's starter); and UTF-8 decoded by
+# TextDecoder alone, which every browser with WebAssembly has.  The
+# Closure compiler, from npm, would take some kilobytes more and needs to
+# be told to keep to what old Safari runs: it is left out.
 set(webdir ${PROJECT_SOURCE_DIR}/web)
+target_compile_options(kuu PRIVATE -flto)
 target_link_options(kuu PRIVATE
     "SHELL:--js-library ${webdir}/kuu-io.js"
     "SHELL:--extern-post-js ${webdir}/kuu-node.js"
-    -Oz -sMALLOC=emmalloc
+    -Oz -flto -sMALLOC=emmalloc
     -sASYNCIFY -sASYNCIFY_IMPORTS=wasi_snapshot_preview1.fd_read
     -sASYNCIFY_ONLY=@${webdir}/kuu-asyncify.txt
     -sMODULARIZE -sEXPORT_NAME=kuu -sINVOKE_RUN=0
     -sEXPORTED_FUNCTIONS=_main -sEXPORTED_RUNTIME_METHODS=ccall
-    -sENVIRONMENT=web,node -sFILESYSTEM=0)
+    -sENVIRONMENT=web,node -sFILESYSTEM=0
+    "-sINCOMING_MODULE_JS_API=[instantiateWasm,wasmBinary]" -sTEXTDECODER=2)
 set_property(TARGET kuu APPEND PROPERTY LINK_DEPENDS
     ${webdir}/kuu-io.js ${webdir}/kuu-node.js ${webdir}/kuu-asyncify.txt)
 

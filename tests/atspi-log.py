@@ -32,7 +32,10 @@ def text_of(node):
     return out
 
 
-def logs(node, found, depth=0):
+LIVE = ('polite', 'assertive')
+
+
+def walk(node, found, live=False, depth=0):
     if depth > 60:
         return
     try:
@@ -40,22 +43,24 @@ def logs(node, found, depth=0):
     except Exception:
         return
     try:
-        roles = (node.get_attributes() or {}).get('xml-roles', '').split()
+        attributes = node.get_attributes() or {}
     except Exception:
-        roles = []
-    if role == Atspi.Role.LOG or 'log' in roles:
-        found.append(text_of(node))
-        return
+        attributes = {}
+    if role == Atspi.Role.LOG or 'log' in attributes.get('xml-roles', '').split():
+        found['logs'].append(text_of(node))
+    if not live and (attributes.get('live') in LIVE or attributes.get('container-live') in LIVE):
+        found['live'].append(text_of(node))
+        live = True
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child:
-            logs(child, found, depth + 1)
+            walk(child, found, live, depth + 1)
 
 
-found = []
+found = {'logs': [], 'live': []}
 desktop = Atspi.get_desktop(0)
 for i in range(desktop.get_child_count()):
     application = desktop.get_child_at_index(i)
     if application:
-        logs(application, found)
+        walk(application, found)
 json.dump(found, sys.stdout, ensure_ascii=False)

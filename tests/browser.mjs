@@ -546,6 +546,38 @@ testCase('the log\'s text is in the accessibility tree', async () => {
   }
 });
 
+// After a long paste the whole log is in the tree, every line of it, for
+// a screen reader's browse mode to read; while what it announces of the
+// update, the text of the tree's live regions, is short enough to hear:
+// how many lines came, and the last ones.  The engines break and space
+// the lines their own ways: the texts are held to each other without
+// their white space.
+testCase(`after ${many} guesses pasted, the whole log is in the tree, and little is announced`, async () => {
+  const tab = await open({tree: true});
+  await shows(tab, 'ootab', Q + P);
+  const line = misses.join(' ');
+  await send(tab, line);
+  const text = Q + P + line + '\n' + hints;
+  await shows(tab, 'ootab', text);
+  const bare = text => text.replace(/\s+/g, '');
+  const deadline = Date.now() + limit;
+  for (let read; bare(read ?? '') !== bare(text);) {
+    if (Date.now() > deadline) {
+      const [want, got] = [bare(text), bare(read ?? '')];
+      let at = 0;
+      while (at < want.length && want[at] === got[at])
+        at++;
+      assert.fail(`the tree's log has ${got.length} of ${want.length} characters, ` +
+                  `the same up to ${at}: ${JSON.stringify(got.slice(0, 80))}…`);
+    }
+    read = await tab.logText();
+  }
+  const announced = await tab.liveText();
+  assert.ok(announced.length < 1000, `the live regions hold ${announced.length} characters: ` +
+            JSON.stringify(announced.slice(0, 200)));
+  assert.match(announced, new RegExp(`${many + 2}\\D.*${FAR.trim()}\\s*${P.trim()}\\s*$`, 's'));
+});
+
 // Enter held down on the winning guess, or pressed again with it, goes
 // to „Uus mäng“, which has the focus then: it does not wipe the win.  A
 // new press, once the key is up, starts the next game.

@@ -11,8 +11,9 @@
 // held, text(selector) as it is shown, url(), shot(path), close(),
 // accessible(role, name): whether the engine's accessibility tree has a
 // node of that role (and name, if one is given) inside the main landmark,
-// or is that landmark, and logText(): the text that the tree gives for the
-// page's log.  A tab opened with `frame` is that of a host page whose first
+// or is that landmark, logText(): the text that the tree gives for the
+// page's log, and liveText(): the text of the tree's live regions, whose
+// changes a screen reader announces, all together.  A tab opened with `frame` is that of a host page whose first
 // <iframe> holds the page: all but host(fn, ...args), which runs in the
 // host page, and shot() work in the frame.
 import assert from 'node:assert/strict';
@@ -146,7 +147,7 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // the environment to start them in, and a function that ends both.  The
 // session's runtime folder is its own too, for the accessibility bus puts
 // its socket there, or else in one place for every session of the user.
-async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
+export async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
   const runtime = mkdtempSync(join(tmpdir(), 'kuu-desktop-'));
   const xvfb = spawn(server, ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                      {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
@@ -180,14 +181,35 @@ async function startDesktop(server = 'Xvfb', dbus = 'dbus-daemon') {
 }
 
 // The text of the log of the browser on a desktop's accessibility bus, as
-// AT-SPI gives it to a screen reader; of the last log, where the bus has
-// more than one.
+// AT-SPI gives it to a screen reader, of the last log, where the bus has
+// more than one; and that of its live regions, together.
 const atspi = fileURLToPath(new URL('atspi-log.py', import.meta.url));
-async function readLog(python = 'python3', env, limit) {
+async function readTree(python = 'python3', env, limit) {
   const said = await new Promise((resolve, reject) => execFile(python, [atspi],
-      {env, timeout: limit}, (error, stdout) => error ? reject(error) : resolve(stdout)));
-  const texts = JSON.parse(said.trim().split('\n').at(-1));
-  return texts.length ? texts.at(-1) : null;
+      {env, timeout: limit, maxBuffer: 1 << 28}, (error, stdout) => error ? reject(error) : resolve(stdout)));
+  return JSON.parse(said.trim().split('\n').at(-1));
+}
+async function readLog(python, env, limit) {
+  const {logs} = await readTree(python, env, limit);
+  return logs.length ? logs.at(-1) : null;
+}
+async function readLive(python, env, limit) {
+  return (await readTree(python, env, limit)).live.join('');
+}
+// The text of the static text nodes under `roots` in Chromium's tree, in
+// the tree's order.
+function staticText(nodes, roots) {
+  const byId = new Map(nodes.map(node => [node.nodeId, node]));
+  const texts = [];
+  const walk = node => {
+    if (!node.ignored && node.role?.value === 'StaticText')
+      texts.push(node.name?.value ?? '');
+    else
+      for (const child of node.childIds ?? [])
+        byId.has(child) && walk(byId.get(child));
+  };
+  roots.forEach(walk);
+  return texts.join('');
 }
 const source = (fn, args) => `return (${fn}).apply(null, ${JSON.stringify(args)});`;
 
@@ -249,23 +271,26 @@ export const engines = {
             text: selector => inside.innerText(selector),
             url: () => inside.url(),
             shot: path => page.screenshot({path, fullPage: !phone && !size}),
-            // The text of the log's static text nodes, in the tree's order.
+            // The text of the log's static text nodes, in the tree's order;
+            // and of those of each live region, the outermost node with a
+            // politeness.
             async logText() {
               const nodes = await tree();
-              const byId = new Map(nodes.map(node => [node.nodeId, node]));
               const log = nodes.find(node => !node.ignored && node.role?.value === 'log');
-              if (!log)
-                return null;
-              const texts = [];
-              const walk = node => {
-                if (!node.ignored && node.role?.value === 'StaticText')
-                  texts.push(node.name?.value ?? '');
-                else
-                  for (const child of node.childIds ?? [])
-                    byId.has(child) && walk(byId.get(child));
+              return log ? staticText(nodes, [log]) : null;
+            },
+            async liveText() {
+              const nodes = await tree();
+              const byId = new Map(nodes.map(node => [node.nodeId, node]));
+              const live = node => ['polite', 'assertive'].includes(
+                  node.properties?.find(property => property.name === 'live')?.value.value);
+              const outermost = node => {
+                for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId))
+                  if (live(up))
+                    return false;
+                return true;
               };
-              walk(log);
-              return texts.join('');
+              return staticText(nodes, nodes.filter(node => !node.ignored && live(node) && outermost(node)));
             },
             async accessible(role, name) {
               const nodes = await tree();
@@ -366,6 +391,7 @@ export const engines = {
               return !!main && (await main.$$(aria)).length > 0;
             },
             logText: async () => readLog(python, (await desktop).env, limit),
+            liveText: async () => readLive(python, (await desktop).env, limit),
             close: () => context.close(),
           };
         },
@@ -508,6 +534,7 @@ export const engines = {
             // The text of the log, as AT-SPI gives it, from the one browser
             // of this session that is open.
             logText: () => readLog(python, desktop, limit),
+            liveText: () => readLive(python, desktop, limit),
             // WebDriver reads WebKit's accessibility tree one element at a
             // time: the role and the name of each element that may have one.
             async accessible(role, name) {
