@@ -34,7 +34,8 @@ const std::string pause = "\nAkna sulgemiseks vajuta Enter-klahvi. ";
 // "tähe „ä“ asemel võib olla vigane märk." in UTF-8, the end of the line
 // that says why the game is played as it is.
 const std::string mayLookWrong =
-    ", seega m\xc3\xa4rke ei teisendata ja t\xc3\xa4he \xe2\x80\x9e\xc3\xa4\xe2\x80\x9c"
+    ", seega m\xc3\xa4rke ei teisendata ja t\xc3\xa4he "
+    "\xe2\x80\x9e\xc3\xa4\xe2\x80\x9c"
     " asemel v\xc3\xb5ib olla vigane m\xc3\xa4rk.\n";
 
 // Where `name` is found on the PATH, or "" where it is not.
