@@ -29,6 +29,10 @@ cp -- "$source/packaging/bump" "$clone/packaging/bump" || exit 1
 cp -- "$source/cmake/msi-codes.cmake" "$clone/cmake/msi-codes.cmake" || exit 1
 cd "$clone" || exit 1
 git -c user.name=bump -c user.email=bump@kuu.invalid commit -qam "as SOURCE has it" --allow-empty || exit 1
+# The manual pages dated a day long past, so that the pages put back as
+# they were are seen stale on any day, the day of the last bump too.
+sed -i -E 's/^(\.TH KUU 6 )[0-9]{4}-[0-9]{2}-[0-9]{2} /\12000-01-01 /' kuu.6.in kuu.et.6.in
+git -c user.name=bump -c user.email=bump@kuu.invalid commit -qam "dated long ago" || exit 1
 
 old=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
 IFS=. read -r major minor patch <<<"$old"
