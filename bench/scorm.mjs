@@ -17,10 +17,9 @@
 // with the browsers in KUU_CHROMIUM and KUU_FIREFOX (by default
 // /usr/bin/chromium and /usr/bin/firefox-esr).
 import {readFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
-import puppeteer from 'puppeteer-core';
-import {chromiumFlags} from '../tests/engines.mjs';
+import {launchers} from './browsers.mjs';
+import {serveFiles} from '../tests/engines.mjs';
 
 const pages = process.argv.slice(2);
 if (!pages.length) {
@@ -83,34 +82,10 @@ onload="watch(this)"></iframe></body></html>
 `;
 
 function serve(page) {
-  const files = {'/host.html': Buffer.from(host), '/kuu.html': page, '/scorm12.js': runtime};
-  const types = {html: 'text/html; charset=utf-8', js: 'text/javascript'};
-  const server = createServer((request, response) => {
-    const path = request.url.split('?')[0];
-    if (!files[path]) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.split('.').pop()]});
-    response.end(files[path]);
-  });
-  server.keepAliveTimeout = 0;
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
-    address: `http://127.0.0.1:${server.address().port}/host.html`,
-    close: () => { server.closeAllConnections(); server.close(); },
-  })));
+  return serveFiles({'/host.html': Buffer.from(host), '/kuu.html': page, '/scorm12.js': runtime});
 }
 
-const engines = {
-  chromium: () => puppeteer.launch({
-    browser: 'chrome', executablePath: chromiumPath, headless: true,
-    args: [...chromiumFlags, ...process.getuid?.() === 0 ? ['--no-sandbox'] : []],
-  }),
-  firefox: () => puppeteer.launch({
-    browser: 'firefox', executablePath: firefoxPath, headless: true,
-    protocol: 'webDriverBiDi',
-  }),
-};
+const engines = launchers(chromiumPath, firefoxPath);
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const until = async (tab, fn, args = []) => {

@@ -13,8 +13,8 @@
 //   for a guess.
 //   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
 import {readFileSync, readdirSync} from 'node:fs';
-import puppeteer from 'puppeteer-core';
-import {serve, chromiumFlags} from '../tests/engines.mjs';
+import {launchers} from './browsers.mjs';
+import {serve} from '../tests/engines.mjs';
 
 const [pagePath, chromiumPath = '/usr/bin/chromium', firefoxPath = '/usr/bin/firefox-esr'] =
     process.argv.slice(2);
@@ -58,18 +58,7 @@ function floorOf(page) {
 }
 const floor = await serve(Buffer.from(floorOf(page), 'latin1'));
 
-const engines = {
-  chromium: () => puppeteer.launch({
-    browser: 'chrome', executablePath: chromiumPath, headless: true,
-    // Chromium will not start as root without --no-sandbox, which turns
-    // its protection off, so it is given only there.
-    args: [...chromiumFlags, ...process.getuid?.() === 0 ? ['--no-sandbox'] : []],
-  }),
-  firefox: () => puppeteer.launch({
-    browser: 'firefox', executablePath: firefoxPath, headless: true,
-    protocol: 'webDriverBiDi',
-  }),
-};
+const engines = launchers(chromiumPath, firefoxPath);
 
 // The moment the page first says the program waits, with the prompt shown,
 // and the moment after the next frame, which has drawn it, in the page's

@@ -130,6 +130,26 @@ export async function serve(page, {held = 0, noWasm = false, console: errors = f
           close: () => { release(); server.closeAllConnections(); server.close(); }};
 }
 
+// A server on 127.0.0.1 of FILES, by path ({'/host.html': bytes, ...}),
+// each sent with the type that its name ends in, and of nothing else;
+// its address is that of the host page, /host.html.
+export async function serveFiles(files) {
+  const types = {html: 'text/html; charset=utf-8', js: 'text/javascript'};
+  const server = createServer((request, response) => {
+    const path = request.url.split('?')[0];
+    if (!files[path]) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.split('.').pop()]});
+    response.end(files[path]);
+  });
+  server.keepAliveTimeout = 0;
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return {address: `http://127.0.0.1:${server.address().port}/host.html`,
+          close: () => { server.closeAllConnections(); server.close(); }};
+}
+
 // The drivers come from npm, through the committed lock file.
 async function need(name) {
   try {

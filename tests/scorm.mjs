@@ -11,11 +11,10 @@
 //   the environment gives another).
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {createServer} from 'node:http';
 import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
-import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
+import {chosenEngine, Q, P, FAR, NEAR, WON, serveFiles} from './engines.mjs';
 
 const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
 const page = readFileSync(process.env.KUU_PAGE);
@@ -189,26 +188,12 @@ onload="listen(this)"></iframe>
 // One server for a case: its host page, the page, the runtime, and an
 // empty page to leave to.
 async function serve(variant) {
-  const files = {
+  return serveFiles({
     '/host.html': Buffer.from(host(variant)),
     '/kuu.html': page,
     '/scorm12.js': runtime,
     '/tuhi.html': Buffer.from('<!DOCTYPE html><title>tühi</title>'),
-  };
-  const types = {html: 'text/html; charset=utf-8', js: 'text/javascript'};
-  const server = createServer((request, response) => {
-    const path = request.url.split('?')[0];
-    if (!files[path]) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.split('.').pop()]});
-    response.end(files[path]);
   });
-  server.keepAliveTimeout = 0;
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return {address: `http://127.0.0.1:${server.address().port}/host.html`,
-          close: () => { server.closeAllConnections(); server.close(); }};
 }
 
 let browser;
