@@ -232,7 +232,7 @@ if(launcher)
     list(APPEND scripts ${launcher})
 endif()
 
-# What the Exec key VALUE of a menu entry runs, as the Desktop Entry
+# What the Exec key VALUE of a menu entry runs, as freedesktop.org's Desktop Entry
 # Specification reads it: the string value's escapes first, and then the
 # first argument, quoted or not, and its "%%".
 function(exec_program into value)
