@@ -1,6 +1,6 @@
-# The Debian layout: the manual page and the documents in the places and the form that
-# Debian asks for: the copyright file in its machine-readable form,
-# around the license's own text.
+# The Debian layout: the manual page and the documents in the places and
+# the form that Debian asks for: the copyright file in its
+# machine-readable form, around the license's own text.
 file(READ LICENSE license)
 string(FIND "${license}" "Permission is hereby granted" start)
 string(SUBSTRING "${license}" ${start} -1 license)

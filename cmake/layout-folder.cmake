@@ -1,6 +1,7 @@
 # The folder layout, one folder for an archive (a zip for Windows, a
-# tarball for anything else): the program, its manual page (not on Windows, which has no reader of
-# it), the license and a read-me, with the line ends of the system.
+# tarball for anything else): the program, its manual page (not on
+# Windows, which has no reader of it), the license and a read-me, with
+# the line ends of the system.
 if(WIN32)
     set(style CRLF)
     set(txt .txt)

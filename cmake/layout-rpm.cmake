@@ -1,10 +1,10 @@
-# The RPM layout, Fedora's: the manual page gzipped, the changelog as it is, the
-# license where the license files go, and no folder of the system's
-# owned by the package.  The files are copied into the build first,
-# and their copies' times set to now: rpmbuild moves the time of every
-# file newer than the changelog's date back to that date, and a copy
-# keeps its source's time, which in a checkout older than the newest
-# entry is older still.
+# The RPM layout, Fedora's: the manual page gzipped, the changelog as it
+# is, the license where the license files go, and no folder of the
+# system's owned by the package.  The files are copied into the build
+# first, and their copies' times set to now: rpmbuild moves the time of
+# every file newer than the changelog's date back to that date, and a
+# copy keeps its source's time, which in a checkout older than the
+# newest entry is older still.
 configure_file(changelog doc/changelog COPYONLY)
 configure_file(LICENSE doc/LICENSE COPYONLY)
 file(TOUCH ${PROJECT_BINARY_DIR}/doc/changelog ${PROJECT_BINARY_DIR}/doc/LICENSE)
