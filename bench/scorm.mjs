@@ -19,7 +19,7 @@
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {launchers} from './browsers.mjs';
-import {serveFiles} from '../tests/engines.mjs';
+import {serveFiles} from '../tests/server.mjs';
 
 const pages = process.argv.slice(2);
 if (!pages.length) {

@@ -14,7 +14,7 @@
 //   node bench/web.mjs build-web/cross/kuu.html [CHROMIUM [FIREFOX]]
 import {readFileSync, readdirSync} from 'node:fs';
 import {launchers} from './browsers.mjs';
-import {serve} from '../tests/engines.mjs';
+import {serve} from '../tests/server.mjs';
 
 const [pagePath, chromiumPath = '/usr/bin/chromium', firefoxPath = '/usr/bin/firefox-esr'] =
     process.argv.slice(2);

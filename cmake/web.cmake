@@ -38,13 +38,14 @@ target_link_options(kuu PRIVATE
 set_property(TARGET kuu APPEND PROPERTY LINK_DEPENDS
     ${webdir}/kuu-io.js ${webdir}/kuu-node.js ${webdir}/kuu-asyncify.txt)
 
-# The page: the module as it was built, written into it whole.
+# The page: the module as it was built, written into it whole, with the
+# page's own script (web/kuu-page.js) and the reporting (web/kuu-scorm.js).
 set(page ${PROJECT_BINARY_DIR}/kuu.html)
 add_custom_command(OUTPUT ${page}
     COMMAND ${KUU_NODE} ${webdir}/page.mjs ${webdir}/kuu.html.in $<TARGET_FILE:kuu>
         ${PROJECT_BINARY_DIR}/kuu.wasm ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
-        ${webdir}/kuu-scorm.js ${PROJECT_VERSION} ${page}
+        ${webdir}/kuu-scorm.js ${webdir}/kuu-page.js ${PROJECT_VERSION} ${page}
     DEPENDS kuu ${webdir}/kuu.html.in ${webdir}/page.mjs ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
-        ${webdir}/kuu-scorm.js
+        ${webdir}/kuu-scorm.js ${webdir}/kuu-page.js
     VERBATIM)
 add_custom_target(kuu_page ALL DEPENDS ${page})

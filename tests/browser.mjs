@@ -14,12 +14,13 @@
 //                   KUU_TIME_SCALE in the environment gives another
 // Each step waits for what the page says of the program (data-olek) and
 // for the exact text, never for a while.
-import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {chosenEngine, serve, Q, P, FAR, NEAR, WON} from './engines.mjs';
+import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
+import {engineCases} from './engine-cases.mjs';
+import {serve} from './server.mjs';
 
 // The names a student sees, as the page has them.
 const FIELD = 'Sinu pakkumine kilomeetrites';
@@ -31,8 +32,9 @@ const AGAIN = 'Uus mäng';
 const WON_SAID = /Arvasid ära/;
 const GAVE_UP_SAID = /Loobusid/;
 
-const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'],
+const chosen = chosenEngine(['KUU_PAGE', 'KUU_MODULE', 'KUU_SHOTS'],
     [['KUU_DBUS', 'dbus-daemon'], ['KUU_PYTHON', 'python3-gi']]);
+const {name, limit, until} = chosen;
 const page = readFileSync(process.env.KUU_PAGE);
 const shot = what => join(process.env.KUU_SHOTS,
     ['kuu-web', what, name === 'chromium' ? '' : name].filter(Boolean).join('-') + '.png');
@@ -41,38 +43,26 @@ let browser;
 const sel = {};
 const cases = [];
 const testCase = (title, run) => cases.push([title, run]);
-if (lacking.length) {
-  // Shown by ctest as skipped: see tests/CMakeLists.txt.
-  test(`${name}: skipped, not installed: install the Debian package ` +
-       [...new Set(lacking.map(([, package_]) => package_))].join(' and '), {skip: true});
-} else {
-  before(async () => {
-    browser = await engine.start(process.env.KUU_BROWSER,
-                                 {limit, miniBrowser: process.env.KUU_MINIBROWSER,
-                                  xvfb: process.env.KUU_XVFB, dbus: process.env.KUU_DBUS,
-                                  python: process.env.KUU_PYTHON});
-    // The controls, found once by what a student reads on them.
-    const tab = await open();
-    Object.assign(sel, await tab.run((FIELD, SEND, END, AGAIN) => {
-      const one = (found, what) => {
-        if (found.length !== 1 || !found[0].id)
-          throw new Error(`not one element with an id for ${what}`);
-        return '#' + CSS.escape(found[0].id);
-      };
-      const button = text => one([...document.querySelectorAll('button')]
-          .filter(b => b.textContent.trim() === text), text);
-      return {
-        field: one([...document.querySelectorAll('input')]
-            .filter(e => [...e.labels].some(l => l.textContent.trim() === FIELD)), FIELD),
-        send: button(SEND), end: button(END), again: button(AGAIN),
-      };
-    }, FIELD, SEND, END, AGAIN));
-    await closeOpened();
-  });
-  after(async () => {
-    await closeOpened();
-    await browser?.close();
-  });
+// The controls, found once by what a student reads on them, as the
+// browser has started.
+async function findControls(started) {
+  browser = started;
+  const tab = await open();
+  Object.assign(sel, await tab.run((FIELD, SEND, END, AGAIN) => {
+    const one = (found, what) => {
+      if (found.length !== 1 || !found[0].id)
+        throw new Error(`not one element with an id for ${what}`);
+      return '#' + CSS.escape(found[0].id);
+    };
+    const button = text => one([...document.querySelectorAll('button')]
+        .filter(b => b.textContent.trim() === text), text);
+    return {
+      field: one([...document.querySelectorAll('input')]
+          .filter(e => [...e.labels].some(l => l.textContent.trim() === FIELD)), FIELD),
+      send: button(SEND), end: button(END), again: button(AGAIN),
+    };
+  }, FIELD, SEND, END, AGAIN));
+  await closeOpened();
 }
 
 // A tab of its own for each case, from a server of its own (or from
@@ -812,12 +802,4 @@ testCase('printed, the page shows the title and the log alone', async () => {
     assert.ok(!shown.includes(away), `printed: ${away}`);
 });
 
-if (!lacking.length)
-  for (const [title, run] of cases)
-    test(title, {timeout: 4 * limit}, async () => {
-      try {
-        await run();
-      } finally {
-        await closeOpened();
-      }
-    });
+engineCases(chosen, cases, {started: findControls, closeOpened, timeout: 4 * limit});

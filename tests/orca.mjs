@@ -22,7 +22,8 @@ import {spawn, execFile} from 'node:child_process';
 import {existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {startDesktop, serve, timeScale, Q, P, FAR, WON} from './engines.mjs';
+import {startDesktop, timeScale, Q, P, FAR, WON} from './engines.mjs';
+import {serve} from './server.mjs';
 
 for (const variable of ['KUU_BROWSER', 'KUU_ORCA', 'KUU_SPEECHD', 'KUU_XDOTOOL', 'KUU_PAGE'])
   if (!process.env[variable])

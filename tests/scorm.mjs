@@ -9,14 +9,16 @@
 //   KUU_SHOTS (where the runtime's data after each case is written, as
 //   scorm-ENGINE.json) and KUU_TREE_TIME_SCALE (unless KUU_TIME_SCALE in
 //   the environment gives another).
-import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
-import {chosenEngine, Q, P, FAR, NEAR, WON, serveFiles} from './engines.mjs';
+import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
+import {engineCases} from './engine-cases.mjs';
+import {serveFiles} from './server.mjs';
 
-const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
+const chosen = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
+const {name, limit, until} = chosen;
 const page = readFileSync(process.env.KUU_PAGE);
 let runtime;
 try {
@@ -612,27 +614,9 @@ for (const [api, wrong] of [
   });
 }
 
-if (lacking.length) {
-  test(`${name}: skipped, not installed: install the Debian package ` +
-       [...new Set(lacking.map(([, package_]) => package_))].join(' and '), {skip: true});
-} else {
-  before(async () => {
-    browser = await engine.start(process.env.KUU_BROWSER,
-                                 {limit, miniBrowser: process.env.KUU_MINIBROWSER,
-                                  xvfb: process.env.KUU_XVFB});
-  });
-  after(async () => {
-    await closeOpened();
-    await browser?.close();
-    writeFileSync(join(process.env.KUU_SHOTS, `scorm-${name}.json`),
-                  JSON.stringify(recorded, null, 1) + '\n');
-  });
-  for (const [title, run] of cases)
-    test(title, async () => {
-      try {
-        await run();
-      } finally {
-        await closeOpened();
-      }
-    });
-}
+engineCases(chosen, cases, {
+  started: async started => { browser = started; },
+  ended: () => writeFileSync(join(process.env.KUU_SHOTS, `scorm-${name}.json`),
+                             JSON.stringify(recorded, null, 1) + '\n'),
+  closeOpened,
+});

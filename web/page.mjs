@@ -2,12 +2,13 @@
 // JavaScript in a script element, and its WebAssembly in base64 in a data
 // block of its own, which the page decodes and hands to the module, so
 // that nothing has to be fetched, not even a data: address; and the icon
-// as a data: address, so that the browser asks for no /favicon.ico; and the
-// reporting to a learning platform in a script element of its own.
-//   node page.mjs TEMPLATE MODULE.js MODULE.wasm ICON.svg SCORM.js VERSION PAGE
+// as a data: address, so that the browser asks for no /favicon.ico; the
+// reporting to a learning platform in a script element of its own; and the
+// page's own script, which runs the game in the page, in another.
+//   node page.mjs TEMPLATE MODULE.js MODULE.wasm ICON.svg SCORM.js PAGE.js VERSION PAGE
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [template, script, wasm, icon, scorm, version, page] = process.argv.slice(2);
+const [template, script, wasm, icon, scorm, own, version, page] = process.argv.slice(2);
 const inScript = file => {
   const text = readFileSync(file, 'latin1');
   if (/<\/script|<!--/i.test(text))
@@ -21,7 +22,8 @@ const parts = {
   '@KUU_MODULE@': module,
   '@KUU_ICON@': 'data:image/svg+xml;base64,' + readFileSync(icon).toString('base64'),
   '@KUU_SCORM@': inScript(scorm),
+  '@KUU_PAGE@': inScript(own),
 };
 const text = readFileSync(template, 'latin1')
-    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM)@/g, name => parts[name]);
+    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM|PAGE)@/g, name => parts[name]);
 writeFileSync(page, text, 'latin1');
