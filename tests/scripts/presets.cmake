@@ -10,8 +10,11 @@
 #   doc/packages.md   "Other processors" names each tree whose toolchain
 #                     file is a Linux cross-build's, and its toolchain
 #                     file; and no toolchain file that no preset names
+# and that each preset with a toolchain file names the Debian packages
+# that CI installs for it.
 cmake_policy(VERSION 3.25)
 file(READ ${SOURCE}/CMakePresets.json json)
+set(faults "")
 
 # A configure preset's cache variable, its own or the first of its
 # parents' that has it, as CMake resolves it.
@@ -73,6 +76,12 @@ foreach(i RANGE ${last})
     endif()
     preset_variable(${name} KUU_CROSS_TOOLCHAIN toolchain)
     if(toolchain)
+        # CI installs what the toolchain needs from this, and nothing
+        # else would tell a fresh machine.
+        string(JSON debian ERROR_VARIABLE none GET "${json}" configurePresets ${i} vendor kuu/ci debian)
+        if(none OR debian STREQUAL "[]")
+            string(APPEND faults "\nCMakePresets.json: the preset ${name} names no Debian package of its toolchain (\"debian\" of its vendor object \"kuu/ci\")")
+        endif()
         string(REPLACE "\${sourceDir}" "${SOURCE}" toolchain "${toolchain}")
         file(READ ${toolchain} text)
         if(text MATCHES "linux-cross\\.cmake")
@@ -91,7 +100,6 @@ foreach(i RANGE ${last})
     endif()
 endforeach()
 
-set(faults "")
 # The lines of DOCUMENT's section HEADING ("## Name"), up to the next
 # heading of its level or above, in `lines`, one list item each.
 function(section document heading)
@@ -209,5 +217,5 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(faults)
-    message(FATAL_ERROR "the documents and the presets differ:${faults}")
+    message(FATAL_ERROR "the presets and the documents that list them disagree:${faults}")
 endif()
