@@ -15,6 +15,7 @@ import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {chosenEngine, Q, P, FAR, NEAR, WON, serveFiles} from './engines.mjs';
+import {LABEL} from './texts.mjs';
 
 const {name, engine, lacking, limit, until} = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
 const page = readFileSync(process.env.KUU_PAGE);
@@ -114,7 +115,7 @@ function button(text) {
 function field() {
   return [].filter.call(game().querySelectorAll('input'), function(e) {
     return [].some.call(e.labels, function(l) {
-      return l.textContent.trim() === 'Sinu pakkumine kilomeetrites';
+      return l.textContent.trim() === ${JSON.stringify(LABEL)};
     });
   })[0];
 }

@@ -3,9 +3,11 @@
 // block of its own, which the page decodes and hands to the module, so
 // that nothing has to be fetched, not even a data: address; and the icon
 // as a data: address, so that the browser asks for no /favicon.ico; and the
-// reporting to a learning platform in a script element of its own.
+// reporting to a learning platform in a script element of its own; and
+// the field's label from the page's texts (texts.txt, beside this file).
 //   node page.mjs TEMPLATE MODULE.js MODULE.wasm ICON.svg SCORM.js VERSION PAGE
 import {readFileSync, writeFileSync} from 'node:fs';
+import {readTexts} from './texts.mjs';
 
 const [template, script, wasm, icon, scorm, version, page] = process.argv.slice(2);
 const inScript = file => {
@@ -21,7 +23,8 @@ const parts = {
   '@KUU_MODULE@': module,
   '@KUU_ICON@': 'data:image/svg+xml;base64,' + readFileSync(icon).toString('base64'),
   '@KUU_SCORM@': inScript(scorm),
+  '@KUU_LABEL@': readTexts(new URL('texts.txt', import.meta.url)).label.toString('latin1'),
 };
 const text = readFileSync(template, 'latin1')
-    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM)@/g, name => parts[name]);
+    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM|LABEL)@/g, name => parts[name]);
 writeFileSync(page, text, 'latin1');
