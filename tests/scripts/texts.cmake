@@ -5,8 +5,8 @@
 # kuu_texts(FILE PREFIX) sets PREFIX_names to the names in the file's
 # order, and for each NAME: PREFIX_NAME to the text's bytes,
 # PREFIX_NAME_utf8 to them read as Latin-1 and written in UTF-8, as a
-# document shows them, and PREFIX_NAME_cxx to the text in a C++ string
-# literal.  Anything else in the file, a byte outside ASCII included,
+# document shows them, and PREFIX_NAME_cxx and PREFIX_NAME_utf8_cxx to
+# each in a C++ string literal.  Anything else in the file, a byte outside ASCII included,
 # fails.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
@@ -34,6 +34,7 @@ function(kuu_texts file prefix)
         set(bytes "")
         set(utf8 "")
         set(cxx "")
+        set(utf8_cxx "")
         while(NOT rest STREQUAL "")
             string(FIND "${rest}" "\\" at)
             if(at EQUAL -1)
@@ -44,7 +45,7 @@ function(kuu_texts file prefix)
             endif()
             string(SUBSTRING "${rest}" 0 ${plain} piece)
             string(SUBSTRING "${rest}" ${plain} -1 rest)
-            foreach(form IN ITEMS bytes utf8 cxx)
+            foreach(form IN ITEMS bytes utf8 cxx utf8_cxx)
                 string(APPEND ${form} "${piece}")
             endforeach()
             if(rest STREQUAL "")
@@ -56,24 +57,33 @@ function(kuu_texts file prefix)
                 set(byte "\n")
                 set(utf8_byte "\n")
                 string(APPEND cxx "\\n")
+                string(APPEND utf8_cxx "\\n")
             elseif(what STREQUAL "x")
                 string(SUBSTRING "${rest}" 2 2 hex)
                 set(skip 4)
                 math(EXPR code "0x${hex}")
                 string(ASCII ${code} byte)
                 set(utf8_byte "${byte}")
+                # A hexadecimal escape of C++ takes every hex digit that
+                # follows it, so the literal ends after it.
+                string(APPEND cxx "\\x${hex}\" \"")
                 if(code GREATER 127)
                     math(EXPR lead "0xc0 | (${code} >> 6)")
                     math(EXPR trail "0x80 | (${code} & 0x3f)")
                     string(ASCII ${lead} ${trail} utf8_byte)
+                    math(EXPR lead "${lead}" OUTPUT_FORMAT HEXADECIMAL)
+                    math(EXPR trail "${trail}" OUTPUT_FORMAT HEXADECIMAL)
+                    string(REPLACE "0x" "\\x" lead "${lead}\" \"")
+                    string(REPLACE "0x" "\\x" trail "${trail}\" \"")
+                    string(APPEND utf8_cxx "${lead}${trail}")
+                else()
+                    string(APPEND utf8_cxx "\\x${hex}\" \"")
                 endif()
-                # A hexadecimal escape of C++ takes every hex digit that
-                # follows it, so the literal ends after it.
-                string(APPEND cxx "\\x${hex}\" \"")
             else()
                 set(byte "${what}")
                 set(utf8_byte "${what}")
                 string(APPEND cxx "\\${what}")
+                string(APPEND utf8_cxx "\\${what}")
             endif()
             string(APPEND bytes "${byte}")
             string(APPEND utf8 "${utf8_byte}")
@@ -82,21 +92,26 @@ function(kuu_texts file prefix)
         set(${prefix}_${name} "${bytes}" PARENT_SCOPE)
         set(${prefix}_${name}_utf8 "${utf8}" PARENT_SCOPE)
         set(${prefix}_${name}_cxx "\"${cxx}\"" PARENT_SCOPE)
+        set(${prefix}_${name}_utf8_cxx "\"${utf8_cxx}\"" PARENT_SCOPE)
     endforeach()
     set(${prefix}_names ${names} PARENT_SCOPE)
 endfunction()
 
 # kuu_texts_header(FILE HEADER) writes the texts of FILE as a C++ header,
-# each as `texts::NAME`, a std::string; the header is written only where
-# it changes.
+# each as `texts::NAME`, a std::string, and as a terminal in UTF-8 shows
+# them, `texts::utf8::NAME`; the header is written only where it changes.
 function(kuu_texts_header file header)
     kuu_texts(${file} text)
-    set(content "// The program's texts, byte for byte, from texts.txt: written by the build.\n")
+    set(content "// The program's texts from texts.txt, byte for byte and in UTF-8: written by the build.\n")
     string(APPEND content "#pragma once\n\n#include <string>\n\nnamespace texts {\n\n")
     foreach(name IN LISTS text_names)
         string(APPEND content "inline const std::string ${name} = ${text_${name}_cxx};\n")
     endforeach()
-    string(APPEND content "\n}  // namespace texts\n")
+    string(APPEND content "\nnamespace utf8 {\n\n")
+    foreach(name IN LISTS text_names)
+        string(APPEND content "inline const std::string ${name} = ${text_${name}_utf8_cxx};\n")
+    endforeach()
+    string(APPEND content "\n}  // namespace utf8\n\n}  // namespace texts\n")
     file(CONFIGURE OUTPUT ${header} CONTENT "${content}" @ONLY)
 endfunction()
 cmake_policy(POP)
