@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "texts.h"
+
 namespace {
 
 std::array<char, 1 << 16> sisse;
@@ -32,7 +34,8 @@ void kirjuta(std::string_view tekst)
 
 int main()
 {
-    kirjuta("Kui kaugel on Kuu?\nTee oma pakkumine: ");
+    kirjuta(texts::question);
+    kirjuta(texts::prompt);
     std::int64_t arv = 0;
     bool numbreid = false;
     for (;;) {
@@ -49,11 +52,13 @@ int main()
             if (!numbreid)
                 continue;
             if (arv < 384400 - 30752) {
-                kirjuta("Kuu on kaugemal\nTee oma pakkumine: ");
+                kirjuta(texts::farther);
+                kirjuta(texts::prompt);
             } else if (arv > 384400 + 30752) {
-                kirjuta("Kuu on l\xe4hemal\nTee oma pakkumine: ");
+                kirjuta(texts::nearer);
+                kirjuta(texts::prompt);
             } else {
-                kirjuta("Tubli! Kuu on 384400 km kaugusel\n");
+                kirjuta(texts::right);
                 return write(1, valja.data(), kirjas) < 0 ? 1 : 0;
             }
             arv = 0;

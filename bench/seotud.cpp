@@ -1,24 +1,27 @@
 // kuu - guess how far away the Moon is.
 //
-// The texts are single-byte Latin-1: the "ä" of "lähemal" is the byte 0xE4.
+// The texts are single-byte Latin-1: the "ä" of "lähemal" is the byte 0xE4
+// (tests/texts.txt, as the tests expect them).
 
 #include <cctype>
 #include <cstdint>
 #include <iostream>
+
+#include "texts.h"
 
 constexpr std::int32_t KAUGUS = 384400;  // km to the Moon
 constexpr std::int32_t LUBATUD = 30752;  // km either way that still count
 
 int main()
 {
-    std::cout << "Kui kaugel on Kuu?\n" << std::flush;
+    std::cout << texts::question << std::flush;
 
     for (;;) {
         // A full disk or a closed output must not look like a game that
         // went on, let alone one that was won.
         if (!std::cout)
             return 1;
-        std::cout << "Tee oma pakkumine: ";
+        std::cout << texts::prompt;
 
         // End of input, or a read error, ends the game: finish the prompt's
         // line and say that no right guess was made.
@@ -47,13 +50,12 @@ int main()
         // In floating point the difference cannot wrap around.
         float viga = static_cast<float>(vastus) - static_cast<float>(KAUGUS);
         if (viga < -LUBATUD || viga > LUBATUD) {
-            std::cout << (viga < 0 ? "Kuu on kaugemal\n"
-                                   : "Kuu on l\xe4hemal\n");
+            std::cout << (viga < 0 ? texts::farther : texts::nearer);
             continue;
         }
         break;
     }
 
-    std::cout << "Tubli! Kuu on " << KAUGUS << " km kaugusel\n" << std::flush;
+    std::cout << texts::right << std::flush;
     return std::cout ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 import {readFileSync, readdirSync} from 'node:fs';
 import {launchers} from './browsers.mjs';
 import {serve} from '../tests/server.mjs';
+import {Q, P, FAR, WON} from '../tests/engines.mjs';
 
 const [pagePath, chromiumPath = '/usr/bin/chromium', firefoxPath = '/usr/bin/firefox-esr'] =
     process.argv.slice(2);
@@ -38,7 +39,7 @@ const {address} = server;
 // program's first screen as bytes and waits for ever.
 const standIn = `function kuu(moodul) {
   return Promise.resolve({ccall: function() {
-    var tekst = 'Kui kaugel on Kuu?\\nTee oma pakkumine: ';
+    var tekst = ${JSON.stringify(Q + P)};
     var baidid = new Uint8Array(tekst.length);
     for (var i = 0; i < tekst.length; i++)
       baidid[i] = tekst.charCodeAt(i);
@@ -63,10 +64,10 @@ const engines = launchers(chromiumPath, firefoxPath);
 // The moment the page first says the program waits, with the prompt shown,
 // and the moment after the next frame, which has drawn it, in the page's
 // own clock, which starts at the navigation.
-function watch() {
+function watch(prompt) {
   new MutationObserver((changes, observer) => {
     const shown = document.getElementById('valjund')?.textContent;
-    if (document.body.dataset.olek === 'ootab' && shown?.endsWith('Tee oma pakkumine: ')) {
+    if (document.body.dataset.olek === 'ootab' && shown?.endsWith(prompt)) {
       window.kuuPrompt = performance.now();
       requestAnimationFrame(() => setTimeout(() => window.kuuDrawn = performance.now()));
       observer.disconnect();
@@ -84,7 +85,7 @@ async function firstPrompts(browser, count, slowdown) {
       const tab = await context.newPage();
       if (slowdown)
         await tab.emulateCPUThrottling(slowdown);
-      await tab.evaluateOnNewDocument(watch);
+      await tab.evaluateOnNewDocument(watch, P);
       await tab.goto(where);
       await tab.waitForFunction(() => window.kuuDrawn !== undefined);
       times[which].prompt.push(await tab.evaluate(() => window.kuuPrompt));
@@ -142,15 +143,13 @@ async function pasted(engine) {
     }
     return result;
   }
-  const won = 'Tubli! Kuu on 384400 km kaugusel\n';
   const misses = n => '100 '.repeat(n);
   for (const n of pastes)
-    times[n] = await timed(tab => answer(tab, misses(n - 1) + '384400', 'lopetas', won));
+    times[n] = await timed(tab => answer(tab, misses(n - 1) + '384400', 'lopetas', WON));
   times.next = await timed(async tab => {
-    const first = await answer(tab, misses(pastes.at(-1)).trimEnd(), 'ootab',
-        'Kuu on kaugemal\nTee oma pakkumine: ');
+    const first = await answer(tab, misses(pastes.at(-1)).trimEnd(), 'ootab', FAR + P);
     return first === undefined ? undefined :
-        answer(tab, '384400', 'lopetas', won);
+        answer(tab, '384400', 'lopetas', WON);
   });
   await browser.close();
   return times;

@@ -40,9 +40,14 @@ elseif(NOT EMSCRIPTEN)
 endif()
 
 # What the benchmark compares with: the same dialogue with the plain tie,
-# and a loop written by hand for plain numbers, a floor.
+# and a loop written by hand for plain numbers, a floor; both write the
+# texts that the tests expect (tests/texts.txt).
+include(tests/scripts/texts.cmake)
+kuu_texts_header(${PROJECT_SOURCE_DIR}/tests/texts.txt ${PROJECT_BINARY_DIR}/bench/texts.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/texts.txt)
 foreach(yardstick IN ITEMS seotud kasitsi)
     add_executable(kuu_${yardstick} EXCLUDE_FROM_ALL bench/${yardstick}.cpp)
+    target_include_directories(kuu_${yardstick} PRIVATE ${PROJECT_BINARY_DIR}/bench)
     target_compile_features(kuu_${yardstick} PRIVATE cxx_std_20)
     target_link_libraries(kuu_${yardstick} PRIVATE kuu_stdlib kuu_options)
     set_target_properties(kuu_${yardstick} PROPERTIES OUTPUT_NAME ${yardstick})

@@ -46,6 +46,6 @@ add_custom_command(OUTPUT ${page}
         ${PROJECT_BINARY_DIR}/kuu.wasm ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
         ${webdir}/kuu-scorm.js ${webdir}/kuu-page.js ${PROJECT_VERSION} ${page}
     DEPENDS kuu ${webdir}/kuu.html.in ${webdir}/page.mjs ${PROJECT_SOURCE_DIR}/packaging/kuu.svg
-        ${webdir}/kuu-scorm.js ${webdir}/kuu-page.js
+        ${webdir}/kuu-scorm.js ${webdir}/kuu-page.js ${webdir}/texts.mjs ${webdir}/texts.txt
     VERBATIM)
 add_custom_target(kuu_page ALL DEPENDS ${page})

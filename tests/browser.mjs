@@ -21,9 +21,10 @@ import {pathToFileURL} from 'node:url';
 import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
 import {engineCases} from './engine-cases.mjs';
 import {serve} from './server.mjs';
+import {LABEL, POLICY} from './texts.mjs';
 
 // The names a student sees, as the page has them.
-const FIELD = 'Sinu pakkumine kilomeetrites';
+const FIELD = LABEL;
 const SEND = 'Saada';
 const END = 'Loobu';
 const AGAIN = 'Uus mäng';
@@ -503,8 +504,6 @@ testCase('in a frame, the page leaves the host page where it was', async () => {
 // Where the server's policy forbids the page's own scripts, the page says
 // what to do, and not that the game loads; under the policy that the
 // teachers' guides give, it plays.
-const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
-    "style-src 'unsafe-inline'; img-src data:";
 testCase('under a policy of its own origin\'s files alone, the page says what to do', async () => {
   const tab = await open({}, {host: host('', 40),
                               headers: {'Content-Security-Policy': "default-src 'self'"}});
@@ -795,7 +794,7 @@ testCase('printed, the page shows the title and the log alone', async () => {
           rule.media.mediaText = 'all';
     return document.body.innerText;
   });
-  assert.match(shown, /Kui kaugel on Kuu\?/);
+  assert.ok(shown.includes(Q.trim()), shown);
   assert.ok(shown.includes('100'), shown);
   assert.ok(shown.includes(FAR.trim()), shown);
   for (const away of [FIELD, SEND, END, AGAIN, 'Kirjuta arv', 'Pakkumise saatmiseks'])

@@ -26,12 +26,8 @@ import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 // The program's texts, as the page shows them: the question, the
-// prompt, the two hints and the congratulation.
-export const Q = 'Kui kaugel on Kuu?\n';
-export const P = 'Tee oma pakkumine: ';
-export const FAR = 'Kuu on kaugemal\n';
-export const NEAR = 'Kuu on lähemal\n';
-export const WON = 'Tubli! Kuu on 384400 km kaugusel\n';
+// prompt, the two hints and the congratulation (texts.txt).
+export {Q, P, FAR, NEAR, WON} from './texts.mjs';
 
 // The factor for every time limit: KUU_TIME_SCALE where the environment
 // sets it, or else the tree's own, which the build sets as

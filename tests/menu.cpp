@@ -83,8 +83,7 @@ struct Shown {
 };
 
 const std::vector<Shown> shownIn = {
-    {"Utf8ThroughLuit", "C.UTF-8", Luit::AsItIs, true, "",
-     "Kuu on l\xc3\xa4hemal\n"},
+    {"Utf8ThroughLuit", "C.UTF-8", Luit::AsItIs, true, "", texts::utf8::nearer},
     {"PlainInTheCLocale", "C", Luit::AsItIs, false, "", texts::nearer},
     {"PlainWhereLuitCannotStart", "C.UTF-8", Luit::Failing, false,
      "Programm luit ei k\xc3\xa4ivitunud" + mayLookWrong, texts::nearer},

@@ -148,7 +148,11 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/msi-game "100\n384400\n")
 execute_process(COMMAND ${runner} "C:\\Program Files\\kuu\\kuu.exe"
     INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/msi-game
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT out MATCHES "Tubli! Kuu on 384400 km kaugusel" OR NOT status EQUAL 0
+include(${CMAKE_CURRENT_LIST_DIR}/scripts/texts.cmake)
+kuu_texts(${CMAKE_CURRENT_LIST_DIR}/texts.txt text)
+string(STRIP "${text_right}" won)
+string(FIND "${out}" "${won}" at)
+if(at EQUAL -1 OR NOT status EQUAL 0
    OR NOT err STREQUAL "")
     message(FATAL_ERROR "the installed program did not play: ${status}\n${out}${err}")
 endif()

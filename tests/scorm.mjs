@@ -16,6 +16,7 @@ import {join} from 'node:path';
 import {chosenEngine, Q, P, FAR, NEAR, WON} from './engines.mjs';
 import {engineCases} from './engine-cases.mjs';
 import {serveFiles} from './server.mjs';
+import {LABEL} from './texts.mjs';
 
 const chosen = chosenEngine(['KUU_PAGE', 'KUU_SHOTS']);
 const {name, limit, until} = chosen;
@@ -116,7 +117,7 @@ function button(text) {
 function field() {
   return [].filter.call(game().querySelectorAll('input'), function(e) {
     return [].some.call(e.labels, function(l) {
-      return l.textContent.trim() === 'Sinu pakkumine kilomeetrites';
+      return l.textContent.trim() === ${JSON.stringify(LABEL)};
     });
   })[0];
 }

@@ -4,9 +4,11 @@
 // that nothing has to be fetched, not even a data: address; and the icon
 // as a data: address, so that the browser asks for no /favicon.ico; the
 // reporting to a learning platform in a script element of its own; and the
-// page's own script, which runs the game in the page, in another.
+// page's own script, which runs the game in the page, in another; and
+// the field's label from the page's texts (texts.txt, beside this file).
 //   node page.mjs TEMPLATE MODULE.js MODULE.wasm ICON.svg SCORM.js PAGE.js VERSION PAGE
 import {readFileSync, writeFileSync} from 'node:fs';
+import {readTexts} from './texts.mjs';
 
 const [template, script, wasm, icon, scorm, own, version, page] = process.argv.slice(2);
 const inScript = file => {
@@ -23,7 +25,8 @@ const parts = {
   '@KUU_ICON@': 'data:image/svg+xml;base64,' + readFileSync(icon).toString('base64'),
   '@KUU_SCORM@': inScript(scorm),
   '@KUU_PAGE@': inScript(own),
+  '@KUU_LABEL@': readTexts(new URL('texts.txt', import.meta.url)).label.toString('latin1'),
 };
 const text = readFileSync(template, 'latin1')
-    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM|PAGE)@/g, name => parts[name]);
+    .replace(/@KUU_(VERSION|WASM|MODULE|ICON|SCORM|PAGE|LABEL)@/g, name => parts[name]);
 writeFileSync(page, text, 'latin1');
