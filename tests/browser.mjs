@@ -726,6 +726,11 @@ for (const [how, end, said] of [
     await shows(tab, 'ootab', Q + P);
     await send(tab, '100');
     await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
+    // In so small a view the page scrolls after an answer, and again a
+    // frame later: a click is aimed once the buttons have come to rest, or
+    // it can land where „Loobu“ was.
+    await frame(tab);
+    await frame(tab);
     await end(tab);
     await until(tab, () => document.body.dataset.olek === 'lopetas' || document.body.dataset.olek,
                 [], 'the game did not end');
