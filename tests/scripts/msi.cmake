@@ -10,7 +10,7 @@
 # product code, which is the one that the guide gives for VERSION, and the
 # product code removes it silently, as does, installed anew, its own MSI;
 # and after each, nothing is left behind.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(MSI "\\.msi")
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
 set(drive ${WINEPREFIX}/drive_c)
