@@ -42,7 +42,7 @@ endif()
 # What the benchmark compares with: the same dialogue with the plain tie,
 # and a loop written by hand for plain numbers, a floor; both write the
 # texts that the tests expect (tests/texts.txt).
-include(tests/scripts/texts.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/scripts/include/texts.cmake)
 kuu_texts_header(${PROJECT_SOURCE_DIR}/tests/texts.txt ${PROJECT_BINARY_DIR}/bench/texts.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/texts.txt)
 foreach(yardstick IN ITEMS seotud kasitsi)

@@ -13,7 +13,7 @@
 # sentence names them (without the prompt's closing colon).  The
 # program's texts are Latin-1, the documents UTF-8: they are compared in
 # UTF-8.
-include(${CMAKE_CURRENT_LIST_DIR}/texts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/texts.cmake)
 kuu_texts(${SOURCE}/tests/texts.txt text)
 kuu_texts(${SOURCE}/web/texts.txt text)
 

@@ -1,7 +1,7 @@
 # Unpacks the Windows zip listed in PACKAGES into FOLDER, as a user would,
 # with its one folder renamed kuu, so that the tests find the program in
 # the same place whatever the version.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(zip "\\.zip")
 file(REMOVE_RECURSE ${FOLDER})
 file(ARCHIVE_EXTRACT INPUT ${zip} DESTINATION ${FOLDER})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # packaging/bump in a clone of the source SOURCE (with SOURCE's own bump
 # and derivation of the product codes) in FOLDER, held to the check of
-# stale text, tests/stale.cmake beside this script:
+# stale text, stale.cmake beside this script:
 #   - a version that is not newer, or not a version, is refused, and
 #     nothing changes;
 #   - the next version is written everywhere: the check then finds only

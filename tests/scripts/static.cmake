@@ -21,6 +21,6 @@ foreach(needs IN ITEMS "INTERP" "\\(NEEDED\\)")
     endif()
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/play.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/play.cmake)
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
 kuu_play(${PREFIX} ${runner} ${program})

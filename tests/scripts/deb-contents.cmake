@@ -1,6 +1,6 @@
 # Checks that the Debian package listed in PACKAGES holds exactly FILES
 # (comma-separated, relative to /usr): the files that an install lays out.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(deb "\\.deb")
 execute_process(COMMAND dpkg-deb --contents ${deb}
     OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)

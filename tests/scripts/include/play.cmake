@@ -2,8 +2,8 @@
 # plays a miss and then the right guess with COMMAND, the game kept in
 # FOLDER, and fails unless the congratulation ends what it writes,
 # nothing is written to standard error and the status is 0.
-include(${CMAKE_CURRENT_LIST_DIR}/scripts/texts.cmake)
-kuu_texts(${CMAKE_CURRENT_LIST_DIR}/texts.txt text)
+include(${CMAKE_CURRENT_LIST_DIR}/texts.cmake)
+kuu_texts(${CMAKE_CURRENT_LIST_DIR}/../../texts.txt text)
 function(kuu_play folder)
     file(WRITE ${folder}/game "100\n384400\n")
     execute_process(COMMAND ${ARGN} INPUT_FILE ${folder}/game

@@ -1,7 +1,7 @@
 # Checks that RPMLINT, with the project's settings CONFIG, finds nothing
 # in the RPM listed in PACKAGES but the signature that a packager adds,
 # after showing what the package says of itself.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(rpm "\\.rpm")
 foreach(query IN ITEMS -qip -qlpv -qRp)
     execute_process(COMMAND rpm ${query} ${rpm})

@@ -34,7 +34,7 @@ if(NOT PLAIN)
     return()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/play.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/play.cmake)
 kuu_play(${FOLDER} ${FOLDER}/kuu)
 configure(${FOLDER}-tests ${ARGS} -DBUILD_TESTING=ON)
 if(NOT failed)

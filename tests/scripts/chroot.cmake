@@ -1,8 +1,8 @@
 # Plays a game with the static program of the tarball listed in PACKAGES
 # in an empty root, FOLDER, where no library and no loader could be found:
 # chroot needs the superuser, and the check is skipped for anyone else.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/play.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/play.cmake)
 kuu_package(tarball "\\.tar\\.gz")
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT user STREQUAL "0")

@@ -15,8 +15,8 @@ execute_process(COMMAND ${runner} cmd /c ${launcher}
     INPUT_FILE ${game}
     OUTPUT_FILE ${shown} ERROR_VARIABLE err)
 file(READ ${shown} out HEX)
-include(${CMAKE_CURRENT_LIST_DIR}/scripts/texts.cmake)
-kuu_texts(${CMAKE_CURRENT_LIST_DIR}/texts.txt text)
+include(${CMAKE_CURRENT_LIST_DIR}/include/texts.cmake)
+kuu_texts(${CMAKE_CURRENT_LIST_DIR}/../texts.txt text)
 set(played "${text_question}${text_prompt}${text_farther}${text_prompt}${text_right}")
 string(APPEND played "\nAkna sulgemiseks vajuta suvalist klahvi.\n")
 string(REPLACE "\n" "\r\n" played "${played}")

@@ -5,7 +5,7 @@
 # compiler CXX's; Debian 12's are not, so no program linked with them can
 # be.  And the only calls it could fortify here may be the copies inside
 # the C++ strings, whose sizes are not known when they are compiled.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(deb "\\.deb")
 kuu_unpack(${deb} ${FOLDER})
 file(GLOB program ${FOLDER}/usr/libexec/kuu/kuu)

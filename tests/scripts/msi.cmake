@@ -10,7 +10,7 @@
 # product code, which is the one that the guide gives for VERSION, and the
 # product code removes it silently, as does, installed anew, its own MSI;
 # and after each, nothing is left behind.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(MSI "\\.msi")
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
 set(drive ${WINEPREFIX}/drive_c)
@@ -148,8 +148,8 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/msi-game "100\n384400\n")
 execute_process(COMMAND ${runner} "C:\\Program Files\\kuu\\kuu.exe"
     INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/msi-game
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-include(${CMAKE_CURRENT_LIST_DIR}/scripts/texts.cmake)
-kuu_texts(${CMAKE_CURRENT_LIST_DIR}/texts.txt text)
+include(${CMAKE_CURRENT_LIST_DIR}/include/texts.cmake)
+kuu_texts(${CMAKE_CURRENT_LIST_DIR}/../texts.txt text)
 string(STRIP "${text_right}" won)
 string(FIND "${out}" "${won}" at)
 if(at EQUAL -1 OR NOT status EQUAL 0

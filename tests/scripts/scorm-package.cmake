@@ -6,7 +6,7 @@
 # its default, which it takes all the same.
 #   cmake -DPACKAGES=packages.txt -DXMLLINT=xmllint -DSCHEMAS=FOLDER
 #         -DFOLDER=SCRATCH -P scorm-package.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(scorm -scorm.zip)
 kuu_package(web -web.zip)
 if(NOT EXISTS ${SCHEMAS}/adlcp_rootv1p2.xsd)

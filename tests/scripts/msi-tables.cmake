@@ -1,7 +1,7 @@
 # Reads back with MSIINFO the tables of the Windows installer listed in
 # PACKAGES: Debian has no linter for an MSI.  Its summary can be read, and
 # its tables name the product, its VERSION and every file of the zip.
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
 kuu_package(msi "\\.msi")
 foreach(table IN ITEMS suminfo Property File)
     set(command ${MSIINFO} export ${msi} ${table})
