@@ -6,8 +6,8 @@
 # order, and for each NAME: PREFIX_NAME to the text's bytes,
 # PREFIX_NAME_utf8 to them read as Latin-1 and written in UTF-8, as a
 # document shows them, and PREFIX_NAME_cxx and PREFIX_NAME_utf8_cxx to
-# each in a C++ string literal.  Anything else in the file, a byte outside ASCII included,
-# fails.
+# each in a C++ string literal.  Anything else in the file, a byte
+# outside ASCII included, fails.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 function(kuu_texts file prefix)
