@@ -2,8 +2,10 @@
 # find in them, with this tree's commands, the shell scripts as
 # shellcheck sees them, and what the documents say of the presets and
 # quote of the texts.
-file(GLOB programs ${PROJECT_SOURCE_DIR}/*.cpp ${here}/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.cpp)
-file(GLOB headers ${here}/*.h)
+include(${scripts}/include/literal.cmake)
+kuu_glob_literal(source "${PROJECT_SOURCE_DIR}")
+file(GLOB programs "${source}/*.cpp" "${source}/tests/*.cpp" "${source}/bench/*.cpp")
+file(GLOB headers "${source}/tests/*.h")
 kuu_tool(KUU_CLANG_FORMAT clang-format clang-format)
 kuu_tool(KUU_CLANG_TIDY clang-tidy clang-tidy)
 kuu_tool(KUU_CPPCHECK cppcheck cppcheck)
@@ -28,7 +30,7 @@ kuu_check(cppcheck LABELS cppcheck NEEDS KUU_CPPCHECK
 kuu_tool(KUU_SHELLCHECK shellcheck shellcheck)
 set(shell_scripts ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/release
     ${PROJECT_SOURCE_DIR}/packaging/bump ${PROJECT_SOURCE_DIR}/bench/run)
-file(GLOB test_scripts ${scripts}/*.sh)
+file(GLOB test_scripts "${source}/tests/scripts/*.sh")
 kuu_check(shellcheck LABELS shellcheck NEEDS KUU_SHELLCHECK
     COMMAND ${KUU_SHELLCHECK} --severity=warning ${shell_scripts} ${test_scripts}
         ${PROJECT_SOURCE_DIR}/packaging/kuu.in ${PROJECT_SOURCE_DIR}/packaging/kuu-aken.in)

@@ -6,9 +6,11 @@
 # be.  And the only calls it could fortify here may be the copies inside
 # the C++ strings, whose sizes are not known when they are compiled.
 include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 kuu_package(deb "\\.deb")
 kuu_unpack(${deb} ${FOLDER})
-file(GLOB program ${FOLDER}/usr/libexec/kuu/kuu)
+kuu_glob_literal(folder "${FOLDER}")
+file(GLOB program "${folder}/usr/libexec/kuu/kuu")
 execute_process(COMMAND ${HARDENING_CHECK} --verbose ${program} OUTPUT_VARIABLE report)
 message(STATUS "${report}")
 set(skip "")

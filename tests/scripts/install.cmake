@@ -15,6 +15,7 @@
 # whole of its scratch folder has to be after the uninstall as it would
 # be had the install never run.
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 string(REPLACE "," ";" FILES "${FILES}")
 string(REPLACE "," ";" GZIPPED "${GZIPPED}")
 set(expected ${FILES} ${GZIPPED})
@@ -24,7 +25,8 @@ set(manifest ${BUILD}/install_manifest.txt)
 # Everything under ROOT, sorted: a folder as NAME/, a link as
 # NAME -> TARGET, and a file as its name.
 function(listing root into)
-    file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+    kuu_glob_literal(pattern "${root}")
+    file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE ${root} "${pattern}/*")
     set(entries "")
     foreach(path IN LISTS found)
         if(IS_SYMLINK ${root}/${path})

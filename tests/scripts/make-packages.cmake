@@ -4,6 +4,7 @@
 # made in that folder (but the tests' files and an install's records): a
 # package is never older than the build it checks.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 string(REPLACE "," ";" CONFIGS "${CONFIGS}")
 foreach(config IN LISTS CONFIGS)
     cmake_path(GET config PARENT_PATH tree)
@@ -11,7 +12,8 @@ foreach(config IN LISTS CONFIGS)
     set(stale "")
     if(EXISTS ${list})
         file(STRINGS ${list} made)
-        file(GLOB_RECURSE files ${tree}/*)
+        kuu_glob_literal(pattern "${tree}")
+        file(GLOB_RECURSE files "${pattern}/*")
         foreach(file IN LISTS files)
             string(REPLACE "${tree}/" "" inside "${file}")
             if(inside MATCHES "^(_CPack_Packages|Testing|tests|CMakeFiles|[^/]*-steps)/"

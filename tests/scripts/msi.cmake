@@ -11,6 +11,7 @@
 # product code removes it silently, as does, installed anew, its own MSI;
 # and after each, nothing is left behind.
 include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 kuu_package(MSI "\\.msi")
 separate_arguments(runner NATIVE_COMMAND "${RUNNER}")
 set(drive ${WINEPREFIX}/drive_c)
@@ -82,8 +83,9 @@ endfunction()
 # The shortcuts in the Start menu: the machine's, or a user's, where Wine
 # puts one for the whole machine.
 function(shortcuts into)
-    file(GLOB found "${drive}/ProgramData/Microsoft/Windows/Start Menu/Programs/Kuu.lnk"
-        "${drive}/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kuu.lnk")
+    kuu_glob_literal(pattern "${drive}")
+    file(GLOB found "${pattern}/ProgramData/Microsoft/Windows/Start Menu/Programs/Kuu.lnk"
+        "${pattern}/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kuu.lnk")
     set(${into} ${found} PARENT_SCOPE)
 endfunction()
 

@@ -7,6 +7,7 @@
 #   cmake -DPACKAGES=packages.txt -DXMLLINT=xmllint -DSCHEMAS=FOLDER
 #         -DFOLDER=SCRATCH -P scorm-package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/include/find-package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 kuu_package(scorm -scorm.zip)
 kuu_package(web -web.zip)
 if(NOT EXISTS ${SCHEMAS}/adlcp_rootv1p2.xsd)
@@ -30,7 +31,8 @@ foreach(zip IN ITEMS scorm web)
         message(FATAL_ERROR "${${zip}} cannot be unpacked")
     endif()
 endforeach()
-file(GLOB page ${FOLDER}/web/*/kuu.html)
+kuu_glob_literal(folder "${FOLDER}")
+file(GLOB page "${folder}/web/*/kuu.html")
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FOLDER}/scorm/kuu.html ${page}
     RESULT_VARIABLE differ)
 if(differ)

@@ -3,9 +3,11 @@
 # both with the deb preset, in FOLDER.  With KIND release or source, builds
 # that package from the release, unpacked, or from the source; without,
 # compares the two.
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 set(tree ${FOLDER}/deb-from-${KIND})
+kuu_glob_literal(folder "${FOLDER}")
 if(NOT KIND)
-    file(GLOB debs ${FOLDER}/deb-from-release/*.deb ${FOLDER}/deb-from-source/*.deb)
+    file(GLOB debs "${folder}/deb-from-release/*.deb" "${folder}/deb-from-source/*.deb")
     set(made "")
     foreach(deb IN LISTS debs)
         file(SHA256 ${deb} sum)
@@ -28,7 +30,7 @@ if(KIND STREQUAL release)
     set(unpacked ${FOLDER}/release)
     file(REMOVE_RECURSE ${unpacked})
     file(ARCHIVE_EXTRACT INPUT ${TARBALL} DESTINATION ${unpacked})
-    file(GLOB from LIST_DIRECTORIES true ${unpacked}/*)
+    file(GLOB from LIST_DIRECTORIES true "${folder}/release/*")
     if(EXISTS ${from}/.git OR NOT EXISTS ${from}/CMakePresets.json)
         message(FATAL_ERROR "not a source release without git: ${from}")
     endif()

@@ -2,6 +2,7 @@
 # of CHANGELOG and the package that the cpack configuration PACKAGING
 # makes all name VERSION, that each read-me in the folder READMES names
 # the version that it is made with, and that README names the packages.
+include(${CMAKE_CURRENT_LIST_DIR}/include/literal.cmake)
 string(REPLACE "." "\\." version "${VERSION}")
 string(REPLACE "," ";" MANUALS "${MANUALS}")
 foreach(manual IN LISTS MANUALS)
@@ -11,7 +12,11 @@ foreach(manual IN LISTS MANUALS)
     endif()
 endforeach()
 
-file(GLOB readmes ${READMES}/README-*.txt ${READMES}/LOEMIND-*.txt)
+kuu_glob_literal(folder "${READMES}")
+file(GLOB readmes "${folder}/README-*.txt" "${folder}/LOEMIND-*.txt")
+if(NOT readmes)
+    message(FATAL_ERROR "no read-me in ${READMES}")
+endif()
 foreach(readme IN LISTS readmes)
     file(STRINGS ${readme} first LIMIT_COUNT 1)
     if(NOT first MATCHES "^kuu @PROJECT_VERSION@ ")
