@@ -75,7 +75,8 @@ endif()
 # An install lays out every file where a user of its package finds it, and
 # nothing else: the gzipped ones with neither a name nor a time in them;
 # and the uninstall takes away that and no more, from an empty prefix, one
-# with the standard folders, and a staged install.
+# with the standard folders, and a staged install; the prefix's own name
+# holds [ ], as a folder may.
 set(menu libexec/kuu/kuu-aken share/applications/kuu.desktop
     share/icons/hicolor/scalable/apps/kuu.svg)
 set(files_deb games/kuu libexec/kuu/kuu share/doc/kuu/copyright
@@ -102,7 +103,7 @@ if(builds_program)
     # An install writes its manifest into the build, which the uninstall
     # reads: no other install of the same build may run in between.
     kuu_check(install LABELS install
-        COMMAND ${CMAKE_COMMAND} -DBUILD=${built} -DPREFIX=${scratch}/staged
+        COMMAND ${CMAKE_COMMAND} -DBUILD=${built} -DPREFIX=${scratch}/staged[1]
             -DSTAGE=${scratch}/destdir -DCASES=${scratch}/install-cases
             -DFILES=${files} -DGZIPPED=${gzipped}
             -P ${scripts}/install.cmake
