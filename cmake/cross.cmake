@@ -41,8 +41,12 @@ foreach(tree IN LISTS KUU_CROSS_TREES)
     if(tree STREQUAL cross-static)
         list(APPEND args -DKUU_STATIC=ON -DKUU_LAYOUT=folder)
     endif()
+    # The source is this one, and nothing is fetched: saying so spares
+    # ExternalProject its look into SOURCE_DIR, a glob of the path, which
+    # finds nothing under a folder named with [ ].
     ExternalProject_Add(kuu_${tree}
         SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        DOWNLOAD_COMMAND ""
         BINARY_DIR ${PROJECT_BINARY_DIR}/${tree}
         PREFIX ${PROJECT_BINARY_DIR}/${tree}-steps
         CMAKE_ARGS ${args}

@@ -159,6 +159,14 @@ endforeach()
 set(made_beside "")
 set(KUU_NO_PACKAGE "")
 include(cmake/layout-${KUU_LAYOUT}.cmake)
+# cpack finds what it packs by a glob of its own folder in the tree,
+# which takes each [, ], * and ? of the tree's path as a pattern: under
+# such a folder it finds nothing, and makes an empty package that it
+# calls made.  Such a tree makes none.
+if(PROJECT_BINARY_DIR MATCHES "[][*?]" AND NOT KUU_NO_PACKAGE)
+    set(KUU_NO_PACKAGE "cpack packs nothing under a folder whose path holds [, ], * or ?, \
+as ${PROJECT_BINARY_DIR} does: make the packages in a tree elsewhere")
+endif()
 
 if(KUU_LAYOUT MATCHES "^(deb|rpm)$")
     # The command, and a desktop menu entry, with its icon, that plays the

@@ -26,8 +26,8 @@
 set(webdir ${PROJECT_SOURCE_DIR}/web)
 target_compile_options(kuu PRIVATE -flto)
 target_link_options(kuu PRIVATE
-    "SHELL:--js-library ${webdir}/kuu-io.js"
-    "SHELL:--extern-post-js ${webdir}/kuu-node.js"
+    "SHELL:--js-library \"${webdir}/kuu-io.js\""
+    "SHELL:--extern-post-js \"${webdir}/kuu-node.js\""
     -Oz -flto -sMALLOC=emmalloc
     -sASYNCIFY -sASYNCIFY_IMPORTS=wasi_snapshot_preview1.fd_read
     -sASYNCIFY_ONLY=@${webdir}/kuu-asyncify.txt

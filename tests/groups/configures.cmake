@@ -22,3 +22,8 @@ kuu_check(toolchain LABELS configure
 # Where every tool is required, so is each that a suite's case needs.
 kuu_check(required LABELS configure
     COMMAND ${variant} -DFOLDER=${scratch}/required -P ${scripts}/required.cmake)
+# A tree under a folder named with [ ] makes no package, and says why,
+# where cpack would make an empty one.
+kuu_check(bracketed LABELS configure
+    COMMAND ${variant} -DFOLDER=${scratch}/bracketed -DCPACK=${CMAKE_CPACK_COMMAND}
+        -P ${scripts}/bracketed.cmake)
