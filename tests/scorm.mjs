@@ -225,6 +225,16 @@ const called = (tab, name, times = 1) => until(tab, (name, times) =>
 const holds = (tab, count) => until(tab, count => window.data().interactions.length === count ||
     window.data().interactions, [count], `not ${count} interactions`);
 const send = (tab, line) => tab.run(line => window.send(line), line);
+// Sends each line in turn, and waits until the page shows it with the
+// program's answer; gives the whole text shown by then.
+const playLines = async (tab, pairs, text = Q + P) => {
+  for (const [line, answer] of pairs) {
+    await send(tab, line);
+    text += line + '\n' + answer;
+    await shows(tab, 'ootab', text);
+  }
+  return text;
+};
 const data = tab => tab.run(() => window.data());
 const timeline = tab => tab.run(() => window.timeline());
 const stored = tab => tab.run(() => window.stored());
@@ -299,17 +309,12 @@ const testCase = (title, run) => cases.push([title, run]);
 
 testCase('a won game: each line is one interaction, the last one correct, and passed', async () => {
   const tab = await open();
-  let text = Q + P;
-  await shows(tab, 'ootab', text);
+  await shows(tab, 'ootab', Q + P);
   await until(tab, () => window.data().status === 'incomplete' || window.data().status, [],
               'the status not incomplete');
   // A blank line is no guess, and gets no new prompt (an empty one the
   // page does not send at all).
-  for (const [line, answer] of [['100', FAR + P], [' ', ''], ['sada', P], ['999999', NEAR + P]]) {
-    await send(tab, line);
-    text += line + '\n' + answer;
-    await shows(tab, 'ootab', text);
-  }
+  const text = await playLines(tab, [['100', FAR + P], [' ', ''], ['sada', P], ['999999', NEAR + P]]);
   await send(tab, '384400');
   await shows(tab, 'lopetas', text + '384400\n' + WON);
   await called(tab, 'LMSFinish');
@@ -394,10 +399,7 @@ testCase('a new game after a win leaves the record as the win made it', async ()
 testCase('the page left midway finishes, with its lines and the status incomplete', async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
-  await send(tab, '100');
-  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-  await send(tab, '999999');
-  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P + '999999\n' + NEAR + P);
+  await playLines(tab, [['100', FAR + P], ['999999', NEAR + P]]);
   await tab.run(() => window.leave());
   await called(tab, 'LMSFinish');
   const seen = await data(tab);
@@ -523,10 +525,7 @@ testCase('each line is written once answered, and committed when the student pau
 testCase('a tab closed a second after an answer keeps every answered line', async () => {
   const tab = await open();
   await shows(tab, 'ootab', Q + P);
-  await send(tab, '100');
-  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P);
-  await send(tab, '999999');
-  await shows(tab, 'ootab', Q + P + '100\n' + FAR + P + '999999\n' + NEAR + P);
+  await playLines(tab, [['100', FAR + P], ['999999', NEAR + P]]);
   const {sent} = await timeline(tab);
   await until(tab, after => window.timeline().when.some((w, i) =>
                   w.n > after && window.data().calls[i][0] === 'LMSCommit') || window.data().calls,
@@ -544,13 +543,8 @@ testCase('a tab closed a second after an answer keeps every answered line', asyn
 // commit is made with nothing in it.
 testCase('a platform whose commit blocks: answers drawn first, and no empty commit', async () => {
   const tab = await open({api: 'blocking'});
-  let text = Q + P;
-  await shows(tab, 'ootab', text);
-  for (const [line, answer] of [['100', FAR + P], [' ', ''], ['sada', P], ['999999', NEAR + P]]) {
-    await send(tab, line);
-    text += line + '\n' + answer;
-    await shows(tab, 'ootab', text);
-  }
+  await shows(tab, 'ootab', Q + P);
+  const text = await playLines(tab, [['100', FAR + P], [' ', ''], ['sada', P], ['999999', NEAR + P]]);
   await tab.run(() => window.giveUp('99'));
   await shows(tab, 'lopetas', text + '99\n' + FAR + P + '\n');
   await called(tab, 'LMSCommit');
